@@ -1,0 +1,7 @@
+#include "game/shell/GameCode.h"
+
+namespace pembrin {
+
+LinkedCode GameCode() { return {}; }
+
+}  // namespace pembrin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.h"
+
+using cairo_t = struct _cairo;
+
+namespace pembrin {
+
+/// A leaf of the display tree: something that paints. All rectangles and points are in its own coordinates.
+class Artwork : public DisplayObject {
+ public:
+  virtual Rect Box() const = 0;
+  /// Where it may put paint.
+  virtual Rect Ink() const { return Box(); }
+  /// A part that hides everything beneath it.
+  virtual Rect Opaque() const { return {}; }
+  virtual bool Hits(Point point) const { return Box().Contains(point); }
+  /// Two pieces of artwork with the same stamp paint the same picture.
+  virtual uint64_t Stamp() const = 0;
+  /// Whether `Paint` heeds `alpha`. If not, the painter fades it as a layer, which costs more.
+  virtual bool FadesItself() const { return true; }
+  virtual void Paint(cairo_t* cr, double alpha) const = 0;
+
+  Artwork* AsArtwork() override { return this; }
+
+ protected:
+  Rect UnmaskedBounds(const Matrix& matrix) const override { return matrix.Apply(Box()); }
+};
+
+}  // namespace pembrin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "runtime/base/Geometry.h"
+
+using cairo_t = struct _cairo;
+
+namespace pembrin {
+
+/// An SVG picture of a package, shared by all that show it and parsed when it is first needed.
+class Drawing {
+ public:
+  /// `svg` must outlive the drawing.
+  Drawing(std::string_view svg, Rect bounds, Rect opaque);
+
+  void Paint(cairo_t* cr) const;
+  /// Whether there is paint at that point.
+  bool Covers(Point point) const;
+
+  const Rect bounds;
+  const Rect opaque;
+  const uint64_t serial;  ///< no two drawings of one run share it
+
+ private:
+  std::string_view svg_;
+  mutable std::optional<std::shared_ptr<void>> handle_;  ///< holds null when the picture cannot be read
+};
+
+}  // namespace pembrin

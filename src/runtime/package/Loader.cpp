@@ -1,0 +1,54 @@
+#include "runtime/package/Loader.h"
+
+#include "format/Envelope.h"
+#include "runtime/Player.h"
+#include "runtime/base/Trace.h"
+
+namespace pembrin {
+namespace {
+
+std::optional<Bytes> ReadPackage(const std::string& name) {
+  return Player::Get().applicationDirectory.Read(name + format::PackageExtension);
+}
+
+}  // namespace
+
+void Loader::Load(const std::string& name, Listener listener) {
+  Begin(name, ReadPackage(name), std::make_shared<ClassDomain>(Player::Get().domain), nullptr, std::move(listener));
+}
+
+void Loader::LoadBytes(const std::string& name, Bytes bytes, Listener listener) {
+  Begin(name, std::move(bytes), Player::Get().domain, nullptr, std::move(listener));
+}
+
+void Loader::LoadApp(const std::string& name, Listener listener) {
+  Begin(name, ReadPackage(name), Player::Get().domain, Player::Get().stage.get(), std::move(listener));
+}
+
+void Loader::Begin(const std::string& name, std::optional<Bytes> bytes, std::shared_ptr<ClassDomain> domain,
+                   Stage* stage, Listener listener) {
+  const std::string error = name + format::PackageExtension + (bytes ? " is damaged" : " is missing");
+  const auto package = bytes ? Package::Open(std::move(*bytes)) : nullptr;
+  Clock& clock = Player::Get().clock;
+  completion_ = clock.At(clock.Now(), [=, this] {
+    completion_.reset();
+    if (!package) return listener.onError ? listener.onError(error) : Trace(error);
+    Complete(package, domain, stage);
+    if (listener.onComplete) listener.onComplete();
+  });
+}
+
+void Loader::Complete(const std::shared_ptr<const Package>& package, std::shared_ptr<ClassDomain> domain,
+                      Stage* stage) {
+  const LinkedCode& linked = Player::Get().code;
+  const auto found = linked.find(package->Name());
+  const PackageCode code = found == linked.end() ? PackageCode{} : found->second;
+  ClassSet classes;
+  if (code.defineClasses) code.defineClasses(classes);
+  domain_ = std::move(domain);
+  domain_->Join(package, std::move(classes));
+  content_ = code.makeRoot ? code.makeRoot(*domain_, stage) : std::make_shared<Container>();
+  if (stage) stage->AddChildAt(content_, 0);
+}
+
+}  // namespace pembrin

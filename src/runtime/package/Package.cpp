@@ -1,0 +1,74 @@
+#include "runtime/package/Package.h"
+
+#include "format/Envelope.h"
+#include "runtime/display/Panel.h"
+#include "runtime/display/Shape.h"
+#include "runtime/package/Reading.h"
+#include "runtime/package/Validation.h"
+#include "runtime/text/TextField.h"
+
+namespace pembrin {
+namespace {
+
+constexpr size_t RecentDrawings = 300;
+
+std::shared_ptr<Artwork> NewText(const format::Text& text) {
+  auto field = std::make_shared<TextField>();
+  field->SetText(text.text()->str());
+  field->SetFormat({text.font()->str(), text.size(), text.color(), text.bold(), TextFormat::Align(text.align())});
+  field->SetBox(Read(text.box()));
+  field->SetWordWrap(true);
+  field->SetMiddle(text.middle());
+  return field;
+}
+
+}  // namespace
+
+std::shared_ptr<const Package> Package::Open(Bytes file) {
+  const auto buffer = format::Unseal(file);
+  if (!buffer || !IsSoundPackage(*buffer)) return nullptr;
+  const format::Package& data = *format::GetPackage(buffer->data());  // moving the bytes leaves them where they are
+  return std::shared_ptr<const Package>(new Package(std::move(file), data));
+}
+
+Package::Package(Bytes file, const format::Package& data)
+    : file_(std::move(file)),
+      data_(data),
+      clips_(data.clips()->size()),
+      drawings_(data.drawings()->size()),
+      recent_(RecentDrawings) {
+  for (const auto* sound : *data.sounds()) {
+    sounds_.push_back({Read(sound->name()), {sound->ogg()->data(), sound->ogg()->size()}, sound->milliseconds()});
+  }
+}
+
+std::string_view Package::Name() const { return Read(data_.name()); }
+
+std::string_view Package::ClipName(uint32_t index) const { return Read(data_.clips()->Get(index)->name()); }
+
+std::shared_ptr<const ClipModel> Package::GetClip(uint32_t index) const {
+  if (!clips_[index]) clips_[index] = std::make_unique<ClipModel>(*this, *data_.clips()->Get(index));
+  return {shared_from_this(), clips_[index].get()};
+}
+
+std::shared_ptr<const Drawing> Package::GetDrawing(uint32_t index) const {
+  auto drawing = drawings_[index].lock();
+  if (!drawing) {
+    const auto& data = *data_.drawings()->Get(index);
+    drawing = std::make_shared<Drawing>(Read(data.svg()), Read(data.bounds()), Read(data.opaque()));
+    drawings_[index] = recent_[nextRecent_++ % RecentDrawings] = drawing;
+  }
+  const auto both = std::make_shared<std::pair<std::shared_ptr<const Package>, std::shared_ptr<const Drawing>>>(
+      shared_from_this(), drawing);
+  return {both, drawing.get()};
+}
+
+std::shared_ptr<Artwork> Package::NewArtwork(const PlacementModel& placement) const {
+  const uint32_t symbol = placement.Symbol();
+  if (placement.data.kind() == format::Kind::Drawing) return std::make_shared<Shape>(GetDrawing(symbol));
+  if (placement.data.kind() == format::Kind::Text) return NewText(*data_.texts()->Get(symbol));
+  const auto& panel = *data_.panels()->Get(symbol);
+  return std::make_shared<Panel>(Read(panel.box()), panel.radius(), panel.color(), panel.opacity());
+}
+
+}  // namespace pembrin

@@ -1,0 +1,148 @@
+#include "runtime/paint/Painter.h"
+
+#include "runtime/Player.h"
+#include "runtime/paint/Filtering.h"
+
+namespace pembrin {
+namespace {
+
+constexpr uint32_t StageColor = 0x25203a;
+// A backdrop that is still good is extended no more often than this, in case the items above it move again.
+constexpr int PaintsBetweenBackdrops = 24;
+
+void ClipTo(cairo_t* cr, const Rect& area) {
+  AddRoundedRect(cr, area);
+  cairo_clip(cr);
+}
+
+// The index of the topmost item that hides the whole area.
+std::optional<size_t> TopmostCover(std::span<const PaintItem> items, const Rect& area) {
+  for (size_t i = items.size(); i-- > 0;) {
+    if (items[i].Hides(area)) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Rect> Painter::Paint(const Player& player) {
+  const Matrix fit = player.stage->FitInto(canvas_.Width(), canvas_.Height());
+  const Rect view = fit.Apply(Rect{0, 0, Stage::StageWidth, Stage::StageHeight}).Grown(-1e-3).RoundedOut();
+  const double tolerance = player.stage->quality == Stage::Quality::Low ? 0.2 : 0.1;
+  if (std::exchange(tolerance_, tolerance) != tolerance) shown_.reset();
+  scale_ = std::max(fit.a, fit.d);
+
+  PaintList items;
+  CollectPaintItems(*player.stage, fit, view, items);
+  CollectPaintItems(*player.overlay, fit, view, items);
+  items.erase(items.begin(), items.begin() + ptrdiff_t(TopmostCover(items, view).value_or(0)));
+
+  auto damage = shown_ ? FindDamage(*shown_, items) : std::vector{canvas_.Area()};
+  if (damage.empty()) return damage;
+  UpdateBackdrop(items);
+  for (const Rect& area : damage) PaintArea(canvas_, area, items, inBackdrop_.size());
+  cairo_surface_flush(canvas_.Surface());
+
+  shown_.emplace();
+  for (const PaintItem& item : items) shown_->push_back({item.signature, item.pixels});
+  DropUnusedBitmaps(items);
+  return damage;
+}
+
+void Painter::UpdateBackdrop(const PaintList& items) {
+  const auto stillIn = std::ranges::mismatch(inBackdrop_, items, {}, {}, &PaintItem::signature).in1;
+  if (!shown_ || stillIn != inBackdrop_.end()) inBackdrop_.clear();
+  if (!shown_ || (!inBackdrop_.empty() && ++paintsSinceBackdrop_ < PaintsBetweenBackdrops)) return;
+
+  // Up to the last large item of those that have not changed: small ones are cheap, and likely to move again.
+  const double large = canvas_.Width() * canvas_.Height() / 8.0;
+  size_t count = 0;
+  for (size_t i = 0; i < std::min(items.size(), shown_->size()); ++i) {
+    if (items[i].signature != (*shown_)[i].signature) break;
+    if (items[i].pixels.width * items[i].pixels.height >= large) count = i + 1;
+  }
+  if (count <= inBackdrop_.size()) return;
+  if (!backdrop_) backdrop_.emplace(canvas_.Width(), canvas_.Height(), Canvas::Solid);
+  PaintArea(*backdrop_, canvas_.Area(), std::span(items).first(count), inBackdrop_.size());
+  for (size_t i = inBackdrop_.size(); i < count; ++i) inBackdrop_.push_back(items[i].signature);
+  paintsSinceBackdrop_ = 0;
+}
+
+void Painter::PaintArea(const Canvas& canvas, const Rect& area, std::span<const PaintItem> items, size_t inBackdrop) {
+  const Pen pen(canvas);
+  cairo_set_tolerance(pen, tolerance_);
+  ClipTo(pen, area);
+  const auto cover = TopmostCover(items.subspan(inBackdrop), area);
+  if (!cover && inBackdrop == 0) {
+    SetColor(pen, StageColor);
+    cairo_paint(pen);
+  } else if (!cover && canvas.Surface() != backdrop_->Surface()) {
+    cairo_set_source_surface(pen, backdrop_->Surface(), 0, 0);
+    cairo_paint(pen);
+  }
+  PaintItems(pen, area, items.subspan(inBackdrop + cover.value_or(0)));
+}
+
+void Painter::PaintItems(cairo_t* cr, const Rect& area, std::span<const PaintItem> items) {
+  for (const PaintItem& item : items) {
+    if (!item.pixels.Overlaps(area)) continue;
+    cairo_save(cr);
+    ClipTo(cr, item.pixels);
+    if (item.IsLayer()) {
+      PaintLayer(cr, area, item);
+    } else {
+      Transform(cr, item.matrix);
+      item.object->AsArtwork()->Paint(cr, item.alpha);
+    }
+    cairo_restore(cr);
+  }
+}
+
+void Painter::PaintLayer(cairo_t* cr, const Rect& area, const PaintItem& layer) {
+  const auto& mask = layer.object->mask;
+  // An upright, square-cornered mask needs no more than the clip to the layer's pixels, which is much the cheapest.
+  const bool shaped = mask && (mask->radius > 0 || !layer.matrix.Upright());
+  if (layer.IsBitmap()) {
+    cairo_set_source_surface(cr, BitmapOf(layer).Surface(), layer.pixels.x, layer.pixels.y);
+  } else if (layer.alpha < 1 || shaped) {
+    cairo_push_group(cr);
+    PaintItems(cr, area, layer.members);
+    cairo_pop_group_to_source(cr);
+  } else {
+    return PaintItems(cr, area, layer.members);
+  }
+  if (shaped) {
+    Transform(cr, layer.matrix);
+    AddRoundedRect(cr, mask->box, mask->radius);
+    cairo_clip(cr);
+  }
+  cairo_paint_with_alpha(cr, layer.alpha);
+}
+
+const Canvas& Painter::BitmapOf(const PaintItem& layer) {
+  if (const auto found = bitmaps_.find(layer.signature); found != bitmaps_.end()) return found->second.canvas;
+  const Canvas canvas(int(layer.pixels.width), int(layer.pixels.height), Canvas::Transparent);
+  {
+    const Pen pen(canvas);
+    cairo_set_tolerance(pen, tolerance_);
+    cairo_translate(pen, -layer.pixels.x, -layer.pixels.y);
+    PaintItems(pen, layer.pixels, layer.members);
+  }
+  for (const Filter& filter : layer.object->filters) ApplyFilter(filter, canvas, scale_);
+  return bitmaps_.emplace(layer.signature, Bitmap{canvas}).first->second.canvas;
+}
+
+void Painter::DropUnusedBitmaps(const PaintList& items) {
+  const auto mark = [this](const auto& self, const PaintList& list) -> void {
+    for (const PaintItem& item : list) {
+      if (!item.IsLayer()) continue;
+      if (const auto found = bitmaps_.find(item.signature); found != bitmaps_.end()) found->second.inUse = true;
+      self(self, item.members);
+    }
+  };
+  for (auto& [signature, bitmap] : bitmaps_) bitmap.inUse = false;
+  mark(mark, items);
+  std::erase_if(bitmaps_, [](const auto& entry) { return !entry.second.inUse; });
+}
+
+}  // namespace pembrin

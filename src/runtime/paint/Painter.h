@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+
+#include "runtime/paint/Canvas.h"
+#include "runtime/paint/Damage.h"
+
+namespace pembrin {
+
+class Player;
+
+/// Keeps one canvas showing the stage, by repainting only what has changed.
+class Painter {
+ public:
+  explicit Painter(Canvas canvas) : canvas_(std::move(canvas)) {}
+
+  /// Gives the areas that it repainted: everything at the first call, none when nothing has changed.
+  std::vector<Rect> Paint(const Player& player);
+
+  const Canvas& GetCanvas() const { return canvas_; }
+
+ private:
+  struct Bitmap {
+    Canvas canvas;
+    bool inUse = true;
+  };
+
+  void UpdateBackdrop(const PaintList& items);
+  void PaintArea(const Canvas& canvas, const Rect& area, std::span<const PaintItem> items, size_t inBackdrop);
+  void PaintItems(cairo_t* cr, const Rect& area, std::span<const PaintItem> items);
+  void PaintLayer(cairo_t* cr, const Rect& area, const PaintItem& layer);
+  const Canvas& BitmapOf(const PaintItem& layer);
+  void DropUnusedBitmaps(const PaintList& items);
+
+  Canvas canvas_;
+  std::optional<std::vector<Footprint>> shown_;
+  double scale_ = 1;
+  double tolerance_ = 0.1;  ///< how far, in pixels, a curve may stray
+
+  /// The bottom items, as long as they stand still, painted once and copied from then on.
+  std::optional<Canvas> backdrop_;
+  std::vector<uint64_t> inBackdrop_;
+  int paintsSinceBackdrop_ = 0;
+
+  std::map<uint64_t, Bitmap> bitmaps_;  ///< of filtered and cached layers, by signature
+};
+
+}  // namespace pembrin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/storage/Directory.h"
+
+namespace pembrin {
+
+/// The packages that are installed with the application: the folder "assets" of the application directory.
+class AssetPack {
+ public:
+  /// An open asset; dropping it closes it.
+  class Asset {
+   public:
+    explicit Asset(Bytes bytes) : bytes_(std::move(bytes)) {}
+    size_t BytesAvailable() const { return bytes_.size(); }
+    Bytes ReadAll() { return std::move(bytes_); }
+
+   private:
+    Bytes bytes_;
+  };
+
+  /// Whether the pack is there. Nothing opens before this call.
+  bool Initialise();
+  std::optional<Asset> Open(const std::string& name) const;
+
+ private:
+  std::optional<Directory> folder_;
+};
+
+}  // namespace pembrin
