@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "studio/source.h"
+
+namespace pembrin::studio {
+
+/// Reads a file of effect recipes, whose language content/sound/README.md describes.
+std::vector<Source> ReadRecipes(const std::filesystem::path& file);
+
+}  // namespace pembrin::studio
