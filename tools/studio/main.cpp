@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "studio/studio.h"
+#include "studio/Studio.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

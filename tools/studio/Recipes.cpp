@@ -1,4 +1,4 @@
-#include "studio/recipes.h"
+#include "studio/Recipes.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "studio/files.h"
+#include "studio/Files.h"
 
 namespace pembrin::studio {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "studio/source.h"
+#include "studio/Source.h"
 
 namespace pembrin::studio {
 

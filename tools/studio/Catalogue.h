@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "studio/source.h"
+#include "studio/Source.h"
 
 namespace pembrin::studio {
 

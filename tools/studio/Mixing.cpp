@@ -1,8 +1,9 @@
-#include "studio/mixing.h"
+#include "studio/Mixing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
 namespace pembrin::studio {
@@ -15,7 +16,27 @@ constexpr size_t FadeSamples = SampleRate / 200;
 /// The share of the ceiling below which the limiter leaves a sample alone.
 constexpr float Knee = 0.7F;
 
+/// The ear judges a short sound by about its loudest tenth of a second.
+constexpr size_t MomentSamples = SampleRate / 10;
+constexpr float BodyShareOfPeak = 0.3F;
+
+/// How far past its ceiling a sound may be pushed into the limiter.
+constexpr float MostDrive = 2.5F;
+
 size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * SampleRate)); }
+
+float Level(std::span<const float> sound) {
+  const double energy = std::inner_product(sound.begin(), sound.end(), sound.begin(), 0.0);
+  return static_cast<float>(std::sqrt(energy / static_cast<double>(sound.size())));
+}
+
+float LoudestMoment(std::span<const float> sound) {
+  float loudest = 0;
+  for (size_t start = 0; start < sound.size(); start += MomentSamples / 2) {
+    loudest = std::max(loudest, Level(sound.subspan(start, std::min(MomentSamples, sound.size() - start))));
+  }
+  return loudest;
+}
 
 float Limit(float sample, float ceiling) {
   const float knee = Knee * ceiling;
@@ -59,10 +80,18 @@ void NormalisePeak(Samples& sound, float peak) {
   for (float& sample : sound) sample *= peak / present;
 }
 
+void NormaliseWithBody(Samples& sound, float peak) {
+  NormalisePeak(sound, 1);
+  const float drive = std::min(BodyShareOfPeak / LoudestMoment(sound), MostDrive);
+  if (drive > 1) {
+    for (float& sample : sound) sample = Limit(sample * drive, 1);
+  }
+  NormalisePeak(sound, peak);
+}
+
 void NormaliseLoudness(Samples& sound, float level, float ceiling) {
   NormalisePeak(sound, 1);
-  const double energy = std::inner_product(sound.begin(), sound.end(), sound.begin(), 0.0);
-  const float gain = level / static_cast<float>(std::sqrt(energy / static_cast<double>(sound.size())));
+  const float gain = std::min(level / Level(sound), MostDrive * ceiling);
   for (float& sample : sound) sample = Limit(sample * gain, ceiling);
 }
 

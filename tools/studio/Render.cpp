@@ -1,10 +1,10 @@
-#include "studio/render.h"
+#include "studio/Render.h"
 
 #include <fmt/format.h>
 
-#include "studio/midi.h"
-#include "studio/mixing.h"
-#include "studio/synthesiser.h"
+#include "studio/Midi.h"
+#include "studio/Mixing.h"
+#include "studio/Synthesiser.h"
 
 namespace pembrin::studio {
 namespace {
@@ -53,10 +53,11 @@ Samples RenderEffect(const Effect& effect, const Synthesiser& synthesiser) {
   }
   if (effect.loopSeconds) {
     FoldIntoLoop(mix, *effect.loopSeconds);
+    NormalisePeak(mix, effect.peak);
   } else {
     TrimTail(mix);
+    NormaliseWithBody(mix, effect.peak);
   }
-  NormalisePeak(mix, effect.peak);
   return mix;
 }
 

@@ -23,6 +23,9 @@ void TrimTail(Samples& sound);
 /// Scales to the given peak. Throws if the sound is silent.
 void NormalisePeak(Samples& sound, float peak);
 
+/// Like NormalisePeak, but rounds off a spiky sound, which would otherwise seem faint beside the music.
+void NormaliseWithBody(Samples& sound, float peak);
+
 /// Scales to the given RMS level, rounding off any peaks that would then pass `ceiling`. Throws if the sound is silent.
 void NormaliseLoudness(Samples& sound, float level, float ceiling);
 

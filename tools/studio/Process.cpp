@@ -1,4 +1,4 @@
-#include "studio/process.h"
+#include "studio/Process.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "studio/files.h"
+#include "studio/Files.h"
 
 namespace pembrin::studio {
 namespace {

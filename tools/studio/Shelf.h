@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "studio/source.h"
+#include "studio/Source.h"
 
 namespace pembrin::studio {
 

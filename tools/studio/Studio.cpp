@@ -1,11 +1,11 @@
-#include "studio/studio.h"
+#include "studio/Studio.h"
 
 #include <algorithm>
 #include <atomic>
 #include <thread>
 
-#include "studio/catalogue.h"
-#include "studio/shelf.h"
+#include "studio/Catalogue.h"
+#include "studio/Shelf.h"
 
 namespace pembrin::studio {
 namespace {

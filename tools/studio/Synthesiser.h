@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "studio/files.h"
-#include "studio/mixing.h"
+#include "studio/Files.h"
+#include "studio/Mixing.h"
 
 namespace pembrin::studio {
 

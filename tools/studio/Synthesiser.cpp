@@ -1,11 +1,11 @@
-#include "studio/synthesiser.h"
+#include "studio/Synthesiser.h"
 
 #include <cstring>
 #include <regex>
 #include <sstream>
 #include <vector>
 
-#include "studio/process.h"
+#include "studio/Process.h"
 
 namespace pembrin::studio {
 namespace {
@@ -37,8 +37,8 @@ std::string Synthesiser::Compile(const std::string& score) const {
   fs::remove(scratch / "score.mid");
   const std::string printed =
       RunProgram({"abc2midi", scratch / "score.abc", "-o", scratch / "score.mid"}, scratch / "log");
-  static const std::regex Complaint(R"((?:Error|Warning)(?: in line-char (\d+)-\d+)? *: *(.*))");
-  if (std::smatch match; std::regex_search(printed, match, Complaint)) {
+  static const std::regex complaint(R"((?:Error|Warning)(?: in line-char (\d+)-\d+)? *: *(.*))");
+  if (std::smatch match; std::regex_search(printed, match, complaint)) {
     throw ScoreError(match[1].matched ? std::stoi(match[1]) : 1, match[2]);
   }
   if (!fs::exists(scratch / "score.mid")) throw ScoreError(1, "there is no tune here");

@@ -1,12 +1,12 @@
-#include "studio/shelf.h"
+#include "studio/Shelf.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "studio/files.h"
-#include "studio/render.h"
+#include "studio/Files.h"
+#include "studio/Render.h"
 
 namespace pembrin::studio {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise this when a change to the studio alters how sounds come out, so that all are made again.
-constexpr int Revision = 1;
+constexpr int Revision = 2;
 
 std::string Describe(const Theme& theme) { return theme.score; }
 

@@ -1,4 +1,4 @@
-#include "studio/files.h"
+#include "studio/Files.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "studio/midi.h"
+#include "studio/Midi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "studio/catalogue.h"
+#include "studio/Catalogue.h"
 
 #include <fmt/format.h>
 
@@ -7,8 +7,8 @@
 #include <iterator>
 #include <map>
 
-#include "studio/files.h"
-#include "studio/recipes.h"
+#include "studio/Files.h"
+#include "studio/Recipes.h"
 
 namespace pembrin::studio {
 namespace {
