@@ -1,0 +1,16 @@
+#include <iostream>
+
+#include "pack/output/Packer.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: pembrin-pack CONTENT_DIR SOUNDS_DIR OUT_DIR\n";
+    return 2;
+  }
+  try {
+    pembrin::pack::PackContent(argv[1], argv[2], argv[3]);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}

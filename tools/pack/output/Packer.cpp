@@ -1,0 +1,51 @@
+#include "pack/output/Packer.h"
+
+#include <fstream>
+
+#include "format/Envelope.h"
+#include "pack/stage/Workshop.h"
+
+namespace pembrin::pack {
+namespace {
+
+// Through a second name, so that a game that starts meanwhile never reads half a file.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  const auto unfinished = path.string() + ".part";
+  if (!(std::ofstream(unfinished, std::ios::binary) << bytes << std::flush)) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
+  std::filesystem::rename(unfinished, path);
+}
+
+std::vector<uint8_t> Pack(const Content& content, const std::string& name, const Data& package,
+                          const std::filesystem::path& sounds) {
+  package.Allow("asset folders sounds");
+  Workshop workshop(content, name, sounds);
+  for (const Data& folder : package["folders"].Items()) {
+    for (const auto& [clip, definition] : content.clips.All()) {
+      if (IsWithin(clip.place.Folder(), folder.Text()) && !definition["params"]) workshop.ClipLook(clip, {});
+    }
+  }
+  for (const Data& sound : package["sounds"].Items()) workshop.library.AddSound(sound);
+  return workshop.library.Finish();
+}
+
+}  // namespace
+
+void PackContent(const std::filesystem::path& contentFolder, const std::filesystem::path& sounds,
+                 const std::filesystem::path& out) {
+  const Content content(contentFolder);
+  for (const auto& [name, package] : content.packages.All()) {
+    const auto file = Pack(content, name.Text(), package, sounds);
+    WriteFile((package["asset"].Truth() ? out / "assets" : out) / (name.Text() + format::PackageExtension),
+              {reinterpret_cast<const char*>(file.data()), file.size()});
+  }
+  std::map<std::string, std::string> subtitles;
+  for (const auto& [key, line] : content.lines.All()) {
+    subtitles[content.EpisodeAt(key.place).Required("code").Text()] += key.Text() + '=' + line.At(1).Text() + "\r\n";
+  }
+  for (const auto& [code, text] : subtitles) WriteFile(out / (code + "_english.txt"), text);
+}
+
+}  // namespace pembrin::pack

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pack/stage/Staging.h"
+
+/// What the keys of a beat do. docs/scenes.md tells it from the author's side.
+namespace pembrin::pack {
+
+void DirectCut(Staging& staging, const Data& set, int frame);
+/// Any key that is none of the others.
+void DirectActor(Staging& staging, const Data& key, const Data& orders, int frame);
+void DirectChoice(Staging& staging, const Data& order, int frame);
+
+// These come after all actors have been directed, so they know where everybody will be.
+void DirectCamera(Staging& staging, const Data& orders, int frame);
+void DirectEffect(Staging& staging, const Data& orders, int frame);
+void DirectSpray(Staging& staging, const Data& orders, int frame);
+void DirectFade(Staging& staging, const Data& order, int frame);
+void DirectSound(Staging& staging, const Data& orders, int frame);
+/// Loops a sound, or "none", between two frames.
+void DirectLoop(Staging& staging, const Data& order, int first, int last);
+
+// And these after the camera.
+/// A word, caption or tag: the kit's template of that name.
+void DirectNotice(Staging& staging, const Data& kind, const Data& order, int frame);
+void DirectBalloons(Staging& staging);
+
+/// Moves an actor as an order's `to`, `move`, `arc` or `path` say, and has a puppet walk there. Gives the timing that
+/// the rest of the order shares.
+Timing DirectTravel(Staging& staging, Actor& actor, const Data& order, int frame);
+
+}  // namespace pembrin::pack
