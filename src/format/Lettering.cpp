@@ -46,7 +46,8 @@ Lettering Lettering::Set(const std::string& text, const Style& style) {
   pango_layout_set_text(layout, valid, -1);
   g_free(valid);
 
-  cairo_surface_t* nowhere = cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0);
+  // Boundless, because Cairo drops the glyphs that fall outside a surface.
+  cairo_surface_t* nowhere = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
   cairo_t* cr = cairo_create(nowhere);
   Lettering result;
   result.baseline = style.size * 0.92;

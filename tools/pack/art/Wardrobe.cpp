@@ -82,8 +82,7 @@ std::string Wardrobe::Hand(bool far) const {
 std::string Wardrobe::Leg(bool far) const { return tint_.Applied(Limb(19, Shaded(ColorOf("legs", CoatShade), far))); }
 
 std::string Wardrobe::Shoe() const {
-  return tint_.Applied(
-      fmt::format(R"(<path d="M-12 10Q-13-8 2-8Q26-6 26 10Z" fill="{}"/>)", Hex(ColorOf("shoes", Ink))));
+  return tint_.Applied(fmt::format(R"(<path d="M-12 9Q-13-8 2-8Q26-6 26 9Z" fill="{}"/>)", Hex(ColorOf("shoes", Ink))));
 }
 
 std::string Wardrobe::Torso() const {
