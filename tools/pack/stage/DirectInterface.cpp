@@ -72,7 +72,7 @@ void DirectChoice(Staging& staging, const Data& order, int frame) {
 
 void DirectNotice(Staging& staging, const Data& kind, const Data& given, int frame) {
   static const std::map<std::string, Notice> notices{
-      {"word", {54, {640, 230}, 22, 100}}, {"caption", {34, {640, 64}, 60, 40}}, {"tag", {38, {640, 140}, 50, 90}}};
+      {"word", {54, {640, 230}, 22, 100}}, {"caption", {34, {640, 64}, 60, 40}}, {"tag", {38, {640, 96}, 50, 80}}};
   const Notice& notice = notices.at(kind.Text());
   const Data order = given.IsMap() ? given : given.MadeMap({{"text", given}});
   order.Allow("text at for by color scale");
