@@ -25,7 +25,7 @@ std::string Moved(const std::string& svg, const std::string& transform) {
 Wardrobe::Wardrobe(const Content& content, Data row, Tint tint) : row(std::move(row)), content_(content), tint_(tint) {
   this->row.Allow(
       "name bio movie unlocker body clothes head nose hair hat beard eyewear extra skin coat sleeves legs shoes trim "
-      "hairColor hatColor size mood voice");
+      "hairColor hatColor size mood voice gloves");
   const uint32_t skin = ColorOf("skin", Skin), coat = ColorOf("coat", Coat);
   const uint32_t hair = ColorOf("hairColor", Hair), hat = ColorOf("hatColor", Hat);
   const bool masked = !Piece("eyewear", "-under").empty();
@@ -76,6 +76,7 @@ std::string Wardrobe::Arm(bool far) const {
 }
 
 std::string Wardrobe::Hand(bool far) const {
+  if (row["gloves"].Truth()) return Dyed(Piece("gloves"));
   return Dyed(fmt::format(R"(<circle r="11" fill="{}"/>)", Hex(far ? SkinShade : Skin)));
 }
 
