@@ -7,6 +7,7 @@
 
 #include "drive/Target.h"
 #include "drive/Tree.h"
+#include "game/episode/EpisodeMain.h"
 #include "runtime/services/Browser.h"
 
 namespace pembrin {
@@ -94,6 +95,8 @@ void Driver::Perform(const std::string& command, const Words& words, nlohmann::j
     player_.random = Random(Number<uint64_t>(Word(words, 0)));
   } else if (command == "focus") {
     player_.SetActive(Switch(Word(words, 0)));
+  } else if (command == "start") {
+    Start(Word(words, 0));
   } else if (command == "tree") {
     answer["node"] = DescribeTree(words.empty() ? *player_.stage : Require(words[0]));
   } else if (command == "state") {
@@ -134,6 +137,15 @@ void Driver::RunNextEvent() {
   const uint64_t before = player_.FrameCount();
   player_.Update(player_.NextDue());
   if (painting_ && player_.FrameCount() != before) Paint();
+}
+
+void Driver::Start(const std::string& key) {
+  for (const auto& child : player_.stage->Children()) {
+    if (auto* controller = dynamic_cast<EpisodeMain*>(child.get())) {
+      return player_.Run([&] { controller->StartScene(key); });
+    }
+  }
+  throw std::runtime_error("no episode is on the stage");
 }
 
 void Driver::Step(int frames) {

@@ -33,6 +33,7 @@ class Driver {
   void Tap(Point point);
   void Tap(std::string_view target) { Tap(PointOn(target)); }
   Point PointOn(std::string_view target);
+  void Start(const std::string& key);
   void SetPainting(bool on) { painting_ = on; }
   /// Paints what has changed, as the window would, and gives the picture.
   const Canvas& Paint();

@@ -1,0 +1,72 @@
+#include "game/Hix/HixMain.h"
+
+#include "runtime/Player.h"
+#include "runtime/base/Trace.h"
+
+namespace pembrin {
+namespace {
+
+constexpr size_t DonutCount = 5;
+constexpr double PopUpAbovePointer = 15;
+
+const Episode& Prison() {
+  static const Episode prison{.code = "hix",
+                              .unlocksNextOnLeaving = true,
+                              .totalUniqueFails = 18,
+                              .scale = HixMain::Scale,
+                              .subtitleWidth = 700,
+                              .introKey = "HixIntro",
+                              .failScreenKey = "HixFailScreen",
+                              .choiceLabels = {{"MainMenu", {"HixIntro"}},
+                                               {"Evidence", {"HixCellphone"}},
+                                               {"BathroomChoice", {"HixDrill"}},
+                                               {"c1", {"HixChase"}},
+                                               {"d1", {"HixChase"}},
+                                               {"f1", {"HixChase"}},
+                                               {"showdown", {"HixChase"}},
+                                               {"Matrix", {"HixChase"}},
+                                               {"FileRetry", {"HixFileCell"}},
+                                               {"guard1attack", {"HixFileCell"}},
+                                               {"guard2attack", {"HixFileCell"}},
+                                               {"ClosetMenu", {"HixFileCell"}},
+                                               {"ChairArrows", {"HixChair"}},
+                                               {"RoofChoice", {"HixRooftop"}}},
+                              .firstPosition = "cell",
+                              .endingStages = {{"a", 5}, {"b", 3}, {"c", 6}},
+                              .map = HixMapPlan()};
+  return prison;
+}
+
+}  // namespace
+
+HixMain::HixMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Prison(), mainMenu, std::move(sceneTable)) {
+  progress_.Names("f_", uniqueFails, &uniqueFailCount)
+      .Number("tfc", totalFailCount)
+      .Stages("p_", paths)
+      .Names("d_", donuts)
+      .Number("r_", recentPath);
+}
+
+void HixMain::SetupDonut(Clip& donut) {
+  if (donuts.contains(donut.name)) {
+    donut.mouseEnabled = donut.mouseChildren = false;
+  } else {
+    donut.On(Event::Click, "donut", weak_from_this(), [this, &donut] { DonutClick(donut); });
+  }
+}
+
+void HixMain::DonutClick(Clip& donut) {
+  if (donuts.insert(donut.name).second) {
+    Trace("Donut gotten: " + donut.name);
+    donut.visible = false;
+    SaveToDisk();
+    Stage& stage = *Player::Get().stage;
+    if (const auto popUp = NewFromTable("DonutGet")) {
+      popUp->SetPosition(stage.mouse.x, stage.mouse.y - PopUpAbovePointer);
+      stage.AddChild(popUp);
+    }
+  }
+  if (donuts.size() == DonutCount) UnlockAchievement("donuts");
+}
+
+}  // namespace pembrin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/episode/EpisodeMain.h"
+
+namespace pembrin {
+
+/// The prison: three paths and five donuts.
+class HixMain : public Controller<HixMain> {
+ public:
+  static constexpr double Scale = 1.608;
+
+  std::set<std::string> donuts;  ///< the instance names of those collected
+
+  void SetupDonut(Clip& donut);
+
+  std::string ClassName() const override { return "HixMain"; }
+
+ private:
+  friend Controller;
+  HixMain(MenuModel* mainMenu, SceneTable sceneTable);
+
+  void DonutClick(Clip& donut);
+};
+
+SceneTable HixSceneTable();
+/// Its nodes, with their fail groups.
+MapPlan HixMapPlan();
+
+}  // namespace pembrin

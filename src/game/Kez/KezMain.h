@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/episode/EpisodeMain.h"
+
+namespace pembrin {
+
+/// The bank: one choice, five fails and a win. It has no paths and no map.
+class KezMain : public Controller<KezMain> {
+ public:
+  static constexpr double Scale = 1;
+
+  std::string ClassName() const override { return "KezMain"; }
+
+ private:
+  friend Controller;
+  KezMain(MenuModel* mainMenu, SceneTable sceneTable);
+};
+
+SceneTable KezSceneTable();
+
+}  // namespace pembrin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/episode/EpisodeMain.h"
+
+namespace pembrin {
+
+/// The airship. It has no scenes yet, and only keeps its progress.
+class YevMain : public Controller<YevMain> {
+ public:
+  static constexpr double Scale = 1.5;
+  // The stages of the side quest.
+  static constexpr int BiggoronNotStarted = 0, BiggoronKeyGot = 1, BiggoronDaveUnlocked = 2, BiggoronFlashGot = 3,
+                       BiggoronFlashUsed = 4, BiggoronCodeGot = 5, BiggoronCodeUsed = 6;
+
+  int goronStage = BiggoronNotStarted;
+
+  void SetBiggoronStage(int stage);
+  /// Whether the path stands at exactly that stage.
+  bool HasPath(const std::string& letter, int stage) const { return stage != 0 && GetPath(letter) == stage; }
+  int EndingCount() const override;
+
+  std::string ClassName() const override { return "YevMain"; }
+
+ private:
+  friend Controller;
+  YevMain(MenuModel* mainMenu, SceneTable sceneTable);
+
+  int StageReached(const std::string& letter, int stage) override;
+};
+
+}  // namespace pembrin

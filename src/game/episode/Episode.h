@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pembrin {
+
+/// Scene key to clip class.
+using SceneTable = std::map<std::string, std::string, std::less<>>;
+
+/// A way into the middle of a scene.
+struct ChoiceLabel {
+  std::string sceneKey;
+  std::string frameLabel = {};  ///< where it is not the choice label itself
+};
+
+/// A node of an episode's map: a choice point with its fail group, or the marker of an ending.
+struct MapPlace {
+  std::string path;  ///< its letter; empty for the place where the episode begins
+  std::string group;
+  std::string node;      ///< the instance name of its button
+  std::string counter;   ///< and of its fail counter
+  std::string position;  ///< the map position at which the player is here
+  std::string picture;   ///< a label of the map's background
+  std::string key;       ///< what a press starts; empty for an ending
+  std::vector<std::string> failwords;
+};
+
+struct MapPlan {
+  std::string key;  ///< the overlay's row in the scene table; empty for an episode without a map
+  std::string name;
+  std::string background;  ///< the child that shows the pictures
+  /// Whether every refresh shows the picture of the current position and logs its moves. Otherwise a picture is only
+  /// shown when its node is set up or pointed at.
+  bool followsPosition = false;
+  std::vector<MapPlace> places;  ///< in the order in which they are refreshed
+};
+
+/// What one episode's controller does differently from the others, as far as it can be said in data.
+struct Episode {
+  std::string code;
+  bool unlocksNextOnLeaving = false;  ///< besides at the ending's buttons
+  int totalUniqueFails = 0;
+  double scale = 1;
+  double subtitleWidth = 600;
+  double subtitleHeight = 80;
+  std::string introKey;
+  std::string failScreenKey;
+  std::map<std::string, ChoiceLabel, std::less<>> choiceLabels;
+  bool logsScenes = true;
+  std::string firstPosition = "intro";
+  std::map<std::string, int> endingStages;  ///< by path letter
+  MapPlan map;
+};
+
+}  // namespace pembrin

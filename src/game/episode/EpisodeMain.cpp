@@ -1,0 +1,149 @@
+#include "game/episode/EpisodeMain.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+#include "game/Ach/AchMain.h"
+#include "runtime/Player.h"
+#include "runtime/base/Trace.h"
+
+namespace pembrin {
+namespace {
+
+constexpr unsigned FailsPerAdvert = 2;
+
+}  // namespace
+
+EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable)
+    : episode(description),
+      TotalUniqueFailCount(description.totalUniqueFails),
+      mostRecentPath(description.firstPosition),
+      progress_(description.code + ".sav"),
+      mainMenu_(mainMenu),
+      sceneTable_(std::move(sceneTable)) {}
+
+void EpisodeMain::Open() {
+  curMap_ = NewFromTable(episode.map.key);
+  if (curMap_) {
+    curMap_->name = episode.map.name;
+    curMap_->Stop();
+  }
+  LoadFromDisk();
+  if (mainMenu_) {
+    subsTarget_ = NewSubtitleLine(episode.subtitleWidth, episode.subtitleHeight);
+    AddChild(subsTarget_);
+    allSubs_ = ReadSubtitles(episode.code, mainMenu_->subs);
+  }
+  classes_.Load();
+}
+
+std::shared_ptr<Clip> EpisodeMain::NewFromTable(const std::string& key) const {
+  const auto row = sceneTable_.find(key);
+  return row == sceneTable_.end() ? nullptr : Player::Get().domain->NewClip(row->second);
+}
+
+const std::string& EpisodeMain::SceneKeyOf(const std::string& key) const {
+  const auto label = episode.choiceLabels.find(key);
+  return label == episode.choiceLabels.end() ? key : label->second.sceneKey;
+}
+
+bool EpisodeMain::CanStart(const std::string& key) const {
+  const auto row = sceneTable_.find(SceneKeyOf(key));
+  return GetStage() && row != sceneTable_.end() && Player::Get().domain->FindClip(row->second);
+}
+
+void EpisodeMain::StartScene(const std::string& key) {
+  if (!GetStage()) return;
+  if (!CanStart(key)) return Trace("couldn't find scene " + key);
+  if (episode.logsScenes) Trace("Going to " + key);
+  // A map left inside the old scene would still count as open.
+  if (curMap_) curMap_->RemoveFromParent();
+  RemoveAllChildren();
+
+  const auto scene = NewFromTable(SceneKeyOf(key));
+  if (const auto label = episode.choiceLabels.find(key); label != episode.choiceLabels.end()) {
+    const auto& [sceneKey, frameLabel] = label->second;
+    if (sceneKey == episode.introKey) mostRecentPath = episode.firstPosition;
+    scene->GotoAndPlay(frameLabel.empty() ? key : frameLabel);
+  }
+  scene->SetScale(episode.scale);
+  AddChild(scene);
+  AddChild(subsTarget_);
+}
+
+void EpisodeMain::ShowFail(const std::string& failword, const std::string& retryLabel, const std::string& uniqueKey) {
+  if (VupAne* bridge = classes_.Bridge()) bridge->showPacedInterstitial(FailsPerAdvert);
+  uniqueFails.insert(uniqueKey.empty() ? failword : uniqueKey);
+  uniqueFailCount = int(uniqueFails.size());
+  if (totalFailCount < std::numeric_limits<int>::max()) ++totalFailCount;
+  SaveToDisk();
+  if (const auto screen = NewFromTable(episode.failScreenKey)) {
+    screen->SetProperty("failwordLabel", failword);
+    screen->SetProperty("lastLabel", retryLabel);
+    screen->SetScale(episode.scale);
+    AddChild(screen);
+  }
+  if (HasAllFails()) UnlockAchievement("fails");
+}
+
+void EpisodeMain::UnlockAchievement(const std::string& achievement) {
+  if (AchMain::instance) AchMain::instance->Unlock(this, episode.code + "_" + achievement);
+}
+
+void EpisodeMain::DriveSub(const std::string& key) {
+  if (!subsTarget_) return;
+  const auto found = allSubs_.find(key);
+  subsTarget_->SetText(key.empty() || found == allSubs_.end() ? "" : found->second);
+}
+
+void EpisodeMain::SetPath(const std::string& letter, int stage) {
+  static const std::map<std::string, int> recentPaths{{"b", 0}, {"a", 1}, {"c", 2}};
+  mostRecentPath = letter + std::to_string(stage - 1);
+  const int reached = StageReached(letter, stage);
+  paths[letter] = std::max({GetPath(letter), reached, 1});
+  if (const auto recent = recentPaths.find(letter); recent != recentPaths.end()) recentPath = recent->second;
+  SaveToDisk();
+}
+
+int EpisodeMain::StageReached(const std::string& letter, int stage) {
+  Trace(fmt::format("{} setpath{}{}", episode.code, letter, stage));
+  return stage;
+}
+
+int EpisodeMain::GetPath(const std::string& letter) const {
+  const auto found = paths.find(letter);
+  return found == paths.end() ? 0 : found->second;
+}
+
+int EpisodeMain::EndingCount() const {
+  return int(std::ranges::count_if(episode.endingStages,
+                                   [this](const auto& ending) { return GetPath(ending.first) >= ending.second; }));
+}
+
+void EpisodeMain::GotoMainMenu() {
+  if (!GetStage() || !mainMenu_) return;
+  Trace("Opening main menu");
+  ReturnStageToMenu();
+  mainMenu_->Refresh();
+}
+
+void EpisodeMain::GotoNextGame() {
+  if (!GetStage() || !mainMenu_) return;
+  Trace(fmt::format("Opening {}", MenuModel::allGames[NextSlot()]));
+  if (episode.unlocksNextOnLeaving) UnlockNextGame();
+  ReturnStageToMenu();
+  mainMenu_->StartSlot(NextSlot(), false);
+}
+
+void EpisodeMain::UnlockNextGame() const {
+  if (mainMenu_) mainMenu_->SetMenuUnlockedFrame(NextSlot());
+}
+
+void EpisodeMain::ReturnStageToMenu() {
+  Stage& stage = *GetStage();
+  stage.RemoveAllChildren();
+  stage.AddChild(mainMenu_->Shared<MenuModel>());
+}
+
+}  // namespace pembrin

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <set>
+
+#include "game/common/MenuModel.h"
+#include "game/episode/Episode.h"
+#include "game/episode/ProgressFile.h"
+#include "game/episode/Subtitles.h"
+#include "porting/SupportMovie.h"
+#include "runtime/base/Static.h"
+#include "runtime/display/Clip.h"
+
+namespace pembrin {
+
+/// What the episodes' controllers share. A controller holds the scene on show, the subtitle line above it and the fail
+/// screen over both, and keeps the episode's progress. A headless one only reads that progress, for the menu.
+class EpisodeMain : public Container {
+ public:
+  const Episode& episode;
+  const int TotalUniqueFailCount;
+
+  std::set<std::string> uniqueFails;
+  int uniqueFailCount = 0;
+  int totalFailCount = 0;
+  std::map<std::string, int> paths;  ///< the highest stage reached, by path letter
+  int recentPath = 0;                ///< of the last `SetPath`: 0 for b, 1 for a, 2 for c
+  std::string mostRecentPath;        ///< the map position
+
+  /// Takes a key of the scene table or a choice label. Any other is logged, and the scene stays.
+  virtual void StartScene(const std::string& key);
+  /// The fail is counted under `uniqueKey`, if that is given.
+  void ShowFail(const std::string& failword, const std::string& retryLabel = {}, const std::string& uniqueKey = {});
+  /// A key without a text empties the line.
+  void DriveSub(const std::string& key);
+  void SetPath(const std::string& letter, int stage);
+
+  /// 0 for a path that was never entered.
+  int GetPath(const std::string& letter) const;
+  virtual int EndingCount() const;
+  bool HasAllFails() const { return uniqueFailCount == TotalUniqueFailCount; }
+
+  void GotoMainMenu();
+  void GotoNextGame();
+  /// Lets the menu offer the next episode.
+  void UnlockNextGame() const;
+
+  void LoadFromDisk() { progress_.Load(); }
+  void SaveToDisk() const { progress_.Save(); }
+
+  /// Opens the map just beneath the button, or closes it.
+  void ToggleMap(DisplayObject& button);
+  /// Arms the nodes of one path, as far as its clip shows them.
+  void SetupMapButtons(Clip& holder, const std::string& path);
+  void RefreshMap();
+  int GetFailsByGroup(std::string_view group) const;
+
+ protected:
+  /// A controller's own constructor goes on to say what `progress_` holds.
+  EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable);
+
+  /// The rest of construction, once the controller is whole.
+  void Open();
+
+  /// Whether `StartScene` would start anything.
+  bool CanStart(const std::string& key) const;
+  /// A new clip of a row of the scene table, or null.
+  std::shared_ptr<Clip> NewFromTable(const std::string& key) const;
+  /// Logs a stage that a scene reports, and gives the stage to store for it unless a higher one is stored.
+  virtual int StageReached(const std::string& letter, int stage);
+  /// Takes the id without the episode's prefix.
+  void UnlockAchievement(const std::string& achievement);
+
+  ProgressFile progress_;
+
+ private:
+  const std::string& SceneKeyOf(const std::string& key) const;
+  int NextSlot() const { return MenuModel::SlotOf(episode.code) + 1; }
+  void ReturnStageToMenu();
+  void SetupMapButton(Clip& node, const MapPlace& place);
+  void MapButton(Clip& holder, const MapPlace& place) const;
+  void MoveOnMap(Clip& holder, const std::string& child, const FrameRef& target) const;
+  void ShowMapPicture(const std::string& label) const;
+
+  MenuModel* mainMenu_;
+  SceneTable sceneTable_;
+  Subtitles allSubs_;
+  std::shared_ptr<TextField> subsTarget_;
+  std::shared_ptr<Clip> curMap_;
+  /// A load of its own gives each controller its own bridge, so adverts are counted afresh at every launch.
+  SupportMovie classes_;
+};
+
+/// Gives a controller class its static members.
+template <class Self>
+class Controller : public EpisodeMain {
+ public:
+  /// The one built last, headless or not.
+  static inline Static<Self> instance;
+
+  /// Without arguments it builds a headless one.
+  static std::shared_ptr<Self> Create(MenuModel* mainMenu = nullptr, SceneTable sceneTable = {}) {
+    std::shared_ptr<Self> made(new Self(mainMenu, std::move(sceneTable)));
+    instance = made;
+    static_cast<Controller&>(*made).Open();
+    return made;
+  }
+
+  static void ClearSave() {
+    if (instance) static_cast<Controller&>(*instance).progress_.Delete();
+  }
+
+ protected:
+  using EpisodeMain::EpisodeMain;
+};
+
+}  // namespace pembrin

@@ -1,0 +1,94 @@
+// The controller's map operations.
+
+#include "game/common/Helpers.h"
+#include "game/episode/EpisodeMain.h"
+#include "runtime/base/Trace.h"
+
+namespace pembrin {
+namespace {
+
+constexpr std::string_view MapListener = "map";
+
+std::string ClipOfPath(const std::string& letter) { return "path" + letter; }
+
+}  // namespace
+
+void EpisodeMain::ToggleMap(DisplayObject& button) {
+  Container* holder = button.Parent();
+  if (!curMap_ || !holder) return;
+  if (curMap_->Parent() == holder) {
+    Trace("toggling map off");
+    return curMap_->GotoAndPlay("out");
+  }
+  Trace("toggling map on");
+  curMap_->GotoAndPlay("in");
+  holder->SetChildIndex(button, holder->ChildCount() - 1);
+  holder->AddChildAt(curMap_, holder->ChildIndex(button));
+  curMap_->SetScale(1 / episode.scale);
+}
+
+void EpisodeMain::SetupMapButtons(Clip& holder, const std::string& path) {
+  for (const MapPlace& place : episode.map.places) {
+    if (Clip* node = place.path == path ? holder.Child(place.node) : nullptr) SetupMapButton(*node, place);
+  }
+}
+
+void EpisodeMain::SetupMapButton(Clip& node, const MapPlace& place) {
+  if (!episode.map.followsPosition && place.position == mostRecentPath) ShowMapPicture(place.picture);
+  Helpers::CreateButton(&node, false, false);
+  node.On(Event::RollOver, MapListener, weak_from_this(), [this, &place] { ShowMapPicture(place.picture); });
+  if (place.key.empty()) return;
+  node.On(Event::Click, MapListener, weak_from_this(), [this, &place] {
+    StartScene(place.key);
+    AddChild(curMap_);
+    curMap_->SetScale(1);
+    curMap_->GotoAndPlay("out");
+  });
+}
+
+void EpisodeMain::ShowMapPicture(const std::string& label) const {
+  Clip* inner = curMap_ ? curMap_->Child("inner") : nullptr;
+  if (Clip* background = inner ? inner->Expect(episode.map.background) : nullptr) background->GotoAndStop(label);
+}
+
+void EpisodeMain::RefreshMap() {
+  Clip* inner = curMap_ ? curMap_->Expect("inner") : nullptr;
+  if (!inner) return;
+  if (episode.map.followsPosition) MoveOnMap(*inner, episode.map.background, mostRecentPath);
+  // The paths first: a path clip that changes frame sets its nodes up, which resets their looks.
+  for (const auto& [letter, last] : episode.endingStages) {
+    MoveOnMap(*inner, ClipOfPath(letter), std::clamp(GetPath(letter), 1, last));
+  }
+  for (const MapPlace& place : episode.map.places) {
+    Clip* holder = place.path.empty() ? inner : inner->Child(ClipOfPath(place.path));
+    if (holder && !place.key.empty()) MapButton(*holder, place);
+  }
+}
+
+void EpisodeMain::MapButton(Clip& holder, const MapPlace& place) const {
+  const int found = GetFailsByGroup(place.group);
+  const bool complete = found > 0 && found == int(place.failwords.size());
+  const std::string look = std::string(complete ? "over" : "up") + (place.position == mostRecentPath ? "select" : "");
+  MoveOnMap(holder, place.counter, found + 1);
+  if (look == "up") {
+    Helpers::TryGotoAndStopInside(&holder, place.node, look);
+  } else {
+    MoveOnMap(holder, place.node, look);
+  }
+}
+
+void EpisodeMain::MoveOnMap(Clip& holder, const std::string& child, const FrameRef& target) const {
+  if (!episode.map.followsPosition) return Helpers::TryGotoAndStopInside(&holder, child, target);
+  if (Clip* clip = child.empty() ? nullptr : holder.Child(child)) {
+    clip->GotoAndStop(target);
+    Trace("Went to " + target.ToString() + " in " + child);
+  }
+}
+
+int EpisodeMain::GetFailsByGroup(std::string_view group) const {
+  const auto place = std::ranges::find(episode.map.places, group, &MapPlace::group);
+  if (place == episode.map.places.end()) return 0;
+  return int(std::ranges::count_if(place->failwords, [this](const auto& word) { return uniqueFails.contains(word); }));
+}
+
+}  // namespace pembrin

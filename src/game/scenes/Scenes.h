@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/package/LinkedCode.h"
+
+namespace pembrin {
+
+/// The frame scripts of the episodes in the main package.
+void DefineScenes(ClassSet& classes);
+
+}  // namespace pembrin

@@ -1,0 +1,140 @@
+// The steps that arm something for the player to press.
+
+#include "game/Ach/AchMain.h"
+#include "game/Bios/BiosMain.h"
+#include "game/common/Helpers.h"
+#include "game/scenes/kit/SceneKit.h"
+#include "runtime/Player.h"
+
+namespace pembrin {
+namespace {
+
+// One key for every action, so that arming a control again replaces its action.
+constexpr std::string_view Action = "scene action";
+
+void DisarmChildren(const Clip& scene, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (Clip* child = scene.Child(name)) {
+      child->Off(Event::Click, Action);
+      child->Off(Event::MouseDown, Action);
+    }
+  }
+}
+
+}  // namespace
+
+SceneScript& SceneScript::On(int frame, const std::string& child, std::string_view event, const Script& action) {
+  const auto arm = [child, event = std::string(event), action](Clip& scene) {
+    if (Clip* control = scene.Expect(child)) {
+      control->On(event, Action, scene.weak_from_this(), [&scene, action] { action(scene); });
+    }
+  };
+  return Do(frame, arm, {.children = {child}});
+}
+
+SceneScript& SceneScript::Button(int frame, const std::string& child, const Script& action) {
+  Do(frame, [child](Clip& scene) { Helpers::CreateButton(scene.Expect(child)); }, {.children = {child}});
+  return action ? On(frame, child, Event::Click, action) : *this;
+}
+
+SceneScript& SceneScript::MapButton(int frame, const std::string& child) {
+  return Button(frame, child, WithController([child](EpisodeMain& main, Clip& scene) {
+                  if (Clip* button = scene.Child(child)) main.ToggleMap(*button);
+                }));
+}
+
+SceneScript& SceneScript::MenuButton(int frame, const std::string& child) {
+  return Button(frame, child, WithController([](EpisodeMain& main, Clip& scene) {
+                  scene.Stop();
+                  main.GotoMainMenu();
+                }));
+}
+
+SceneScript& SceneScript::AchievementsButton(int frame, const std::string& child) {
+  return Button(frame, child, [](Clip& scene) {
+    if (AchMain::instance) AchMain::instance->Toggle(scene.GetStage());
+  });
+}
+
+SceneScript& SceneScript::BiosButton(int frame, const std::string& child) {
+  return Button(frame, child, [](Clip& scene) {
+    if (BiosMain::instance) BiosMain::instance->Toggle(scene.GetStage());
+  });
+}
+
+SceneScript& SceneScript::RetryButton(int frame, const std::string& child) {
+  return Button(frame, child,
+                WithController([](EpisodeMain& main, Clip& screen) { main.StartScene(screen.Property("lastLabel")); }));
+}
+
+SceneScript& SceneScript::StandardButtons(int frame, const std::string& menu) {
+  if (!style_.map.empty()) MapButton(frame, style_.map);
+  MenuButton(frame, menu.empty() ? style_.menu : menu);
+  if (!style_.achievements.empty()) AchievementsButton(frame, style_.achievements);
+  return style_.bios.empty() ? *this : BiosButton(frame, style_.bios);
+}
+
+SceneScript& SceneScript::Choice(int frame, const Path& path, const std::vector<Option>& options) {
+  return Stop(frame).StandardButtons(frame).SetPath(frame, path).Options(frame, options);
+}
+
+SceneScript& SceneScript::Timed(int frame, const Window& window, const std::vector<Option>& options) {
+  std::vector<std::string> buttons;
+  buttons.reserve(options.size());
+  for (const Option& option : options) buttons.push_back(option.button);
+
+  SetPath(frame, window.path);
+  for (const Option& option : options) {
+    const auto choose = [buttons, silence = window.silence, outcome = option.outcome](EpisodeMain& main, Clip& scene) {
+      DisarmChildren(scene, buttons);
+      if (silence) Player::Get().sounds.StopAll();
+      if (const Label* label = std::get_if<Label>(&outcome)) return scene.GotoAndPlay(label->name);
+      main.StartScene(std::get<std::string>(outcome));
+    };
+    if (!window.plain) Button(frame, option.button);
+    On(frame, option.button, window.mouseDown ? Event::MouseDown : Event::Click, WithController(choose));
+    if (const Label* label = std::get_if<Label>(&option.outcome)) NeedsLabel(frame, label->name);
+  }
+  return window.closes ? Disarm(window.closes, buttons) : *this;
+}
+
+SceneScript& SceneScript::Disarm(int frame, const std::vector<std::string>& buttons) {
+  return Do(frame, [buttons](Clip& scene) { DisarmChildren(scene, buttons); });
+}
+
+SceneScript& SceneScript::Skip(int frame, const std::string& button, const std::string& label) {
+  const auto skip = [button, label](EpisodeMain& main, Clip& scene) {
+    main.DriveSub("");
+    DisarmChildren(scene, {button});
+    scene.GotoAndPlay(label);
+  };
+  return Button(frame, button, WithController(skip)).NeedsLabel(frame, label);
+}
+
+SceneScript& SceneScript::UnlockOnTap(int frame, const std::string& child, const std::string& achievement) {
+  return On(frame, child, Event::Click, [achievement](Clip& scene) { UnlockAchievement(scene, achievement); });
+}
+
+SceneScript& SceneScript::Ending(int frame, const Credits& credits) {
+  Stop(frame).Tell(frame, [](EpisodeMain& main, Clip&) { main.UnlockNextGame(); });
+  if (!credits.achievement.empty()) Unlock(frame, credits.achievement);
+  if (credits.soundtrack) Button(frame, "soundtrack");
+  return Options(frame, {{credits.next, Label{credits.transition}}}).StandardButtons(frame, credits.menu);
+}
+
+SceneScript& SceneScript::PressGag(const std::string& child, std::string_view event) {
+  return Stops({1, 2}).On(1, child, event, [](Clip& gag) {
+    if (gag.CurrentFrame() == 1) gag.GotoAndPlay(2);
+  });
+}
+
+SceneScript& SceneScript::OwnButton(const std::function<void(EpisodeMain&)>& action) {
+  const Script act = WithController([action](EpisodeMain& main, Clip&) { action(main); });
+  const auto arm = [act](Clip& button) {
+    Helpers::CreateButton(&button);
+    button.On(Event::Click, Action, [&button, act] { act(button); });
+  };
+  return Do(1, arm, {.labels = {"up", "over"}}).Stops({2, 10});
+}
+
+}  // namespace pembrin

@@ -1,0 +1,67 @@
+// The steps of the clips that every episode has: credits, fail screen and map.
+
+#include "game/common/Helpers.h"
+#include "game/scenes/kit/SceneKit.h"
+#include "porting/BuildSettings.h"
+
+namespace pembrin {
+
+SceneScript& SceneScript::SoundtrackPanel(const std::string& episodeCode, const std::string& ending,
+                                          std::vector<std::string> tracks) {
+  Stop(1);
+  tracks.insert(tracks.end(), {"intro", "credits", "fullsoundtrack"});
+  for (const std::string& track : tracks) {
+    const std::string setting = episodeCode + "." + track + (track == "credits" ? "-" + ending : "");
+    const auto arm = [track, setting](Clip& panel) {
+      Helpers::UrlButton(panel.Expect(track), BuildSettings::Get().Address(setting));
+    };
+    Do(1, arm, {.children = {track}});
+  }
+  return *this;
+}
+
+SceneScript& SceneScript::SoundtrackToggle(int openFrame) {
+  const auto arm = [](Clip& toggle) {
+    toggle.On(Event::Click, "toggle", [&toggle] {
+      toggle.SetFlag("open", !toggle.Flag("open"));
+      toggle.Flag("open") ? toggle.Play() : toggle.GotoAndStop("closed");
+    });
+  };
+  return Stops({1, openFrame}).Do(1, arm, {.labels = {"closed"}});
+}
+
+SceneScript& SceneScript::Counter(int frame, const std::string& field,
+                                  const std::function<int(const EpisodeMain&)>& figure) {
+  const auto fill = [field, figure](EpisodeMain& main, Clip& clip) {
+    if (auto* text = clip.Expect<TextField>(field)) text->SetText(std::to_string(figure(main)));
+  };
+  return Tell(frame, fill, {.children = {field}});
+}
+
+SceneScript& SceneScript::CreditsCounters(const std::string& endingsField) {
+  return Counter(1, endingsField, &EpisodeMain::EndingCount).Counter(1, "uniqueFails", &EpisodeMain::uniqueFailCount);
+}
+
+SceneScript& SceneScript::FailText(int frame, const std::string& child) {
+  const auto show = [child](Clip& screen) {
+    const std::string& failword = screen.Property("failwordLabel");
+    if (Clip* texts = failword.empty() ? nullptr : screen.Expect(child)) texts->GotoAndStop(failword);
+  };
+  return Do(frame, show, {.children = {child}});
+}
+
+SceneScript& SceneScript::LayoutFor(const std::string& failword, const std::string& label) {
+  const auto choose = [failword, label](Clip& screen) {
+    if (screen.Property("failwordLabel") == failword) screen.GotoAndPlay(label);
+  };
+  return Do(1, choose, {.labels = {label}});
+}
+
+SceneScript& SceneScript::MapPath(const std::string& letter, int stages) {
+  for (int stage = 1; stage <= stages; ++stage) {
+    Stop(stage).Tell(stage, [letter](EpisodeMain& main, Clip& path) { main.SetupMapButtons(path, letter); });
+  }
+  return *this;
+}
+
+}  // namespace pembrin

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "game/episode/EpisodeMain.h"
+
+namespace pembrin {
+
+/// How one episode's scenes reach their controller, and what they call the standard buttons.
+struct SceneStyle {
+  EpisodeMain* (*controller)() = nullptr;
+  // A name left empty is a button that the episode lacks.
+  std::string map, menu, achievements, bios;
+};
+
+/// For `SceneStyle::controller`.
+template <class Main>
+EpisodeMain* ControllerOf() {
+  return Main::instance.Shared().get();
+}
+
+/// A path stage to record.
+struct Path {
+  std::string letter;
+  int stage = 0;
+};
+
+/// A frame label of the same scene.
+struct Label {
+  std::string name;
+};
+
+/// A button, and the scene key that it starts or the label from which it plays the scene on.
+struct Option {
+  Option(std::string button, std::string sceneKey) : button(std::move(button)), outcome(std::move(sceneKey)) {}
+  Option(std::string button, Label label) : button(std::move(button)), outcome(std::move(label)) {}
+
+  std::string button;
+  std::variant<std::string, Label> outcome;
+};
+
+/// The ways in which timed choices differ.
+struct Window {
+  Path path = {};
+  bool mouseDown = false;  ///< a press counts without waiting for its release
+  bool plain = false;      ///< the options get no button looks
+  bool silence = false;    ///< a press stops every sound
+  int closes = 0;          ///< the frame that disarms the options; 0 leaves it to the art to take them away
+};
+
+/// The frame on which the credits wait.
+struct Credits {
+  std::string next = "nextbutton";
+  std::string menu = "menu";
+  std::string transition = "transition";
+  bool soundtrack = true;   ///< there is a `soundtrack` button, which only has looks
+  std::string achievement;  ///< won on this very frame
+};
+
+/// Writes the frame scripts of one clip class. Every step begins with its frame; the steps of one frame run in the
+/// order written, and each declares what it needs of the content.
+///
+///   kit.Scene("Hix_Jetpack").Clear(1).Line(408, "jetpack_ohlookurback", 447)
+///                           .Fail(463, "hix_jetpack", "RoofChoice").Stop(466);
+///   kit.Scene("Hix_Chair").Choice(135, {{"leftarrow", "HixMeeting"}, {"rightarrow", "HixRooftop"}});
+///   kit.Scene("Nym_B1_Timed1").Timed(39, {.path = {"b", 2}, .silence = true}, {{"kick", "NymTimed1Kick"}, ...})
+///                             .Transition(90, "NymTimed1Miss");
+///   kit.Scene("Hix_FileCell").Timed(260, {.path = {"a", 2}, .plain = true}, {{"timed1", Label{"guard1attack"}}});
+///   kit.Scene("Nym_C4_EpicEnd").Unlock(273, "nym_epic").SetPath(489, {"c", 6}).Ending(515).NextGame(664);
+class SceneScript {
+ public:
+  using Script = ClipScripts::Script;
+  using Uses = ClipScripts::Uses;
+
+  SceneScript(ClipScripts& scripts, SceneStyle style) : scripts_(scripts), style_(std::move(style)) {}
+
+  /// Whatever the steps below do not cover.
+  SceneScript& Do(int frame, Script script, Uses uses = {});
+  /// The same with the controller; skipped while there is none.
+  SceneScript& Tell(int frame, std::function<void(EpisodeMain&, Clip&)> script, Uses uses = {});
+
+  /// Holds the content to a label that an action plays from.
+  SceneScript& NeedsLabel(int frame, const std::string& label) {
+    return Do(frame, [](Clip&) {}, {.labels = {label}});
+  }
+
+  // The playhead.
+  SceneScript& Stop(int frame) { return Stops({frame}); }
+  SceneScript& Stops(std::initializer_list<int> frames);
+  SceneScript& PlayFrom(int frame, const std::string& label);
+  /// Stops and leaves the display tree.
+  SceneScript& Leave(int frame);
+
+  // Subtitles.
+  SceneScript& Cue(int frame, const std::string& key);
+  SceneScript& Clear(int frame);
+  SceneScript& Clears(std::initializer_list<int> frames);
+  /// A cue and its clear.
+  SceneScript& Line(int frame, const std::string& key, int clearFrame) { return Cue(frame, key).Clear(clearFrame); }
+
+  // Progress.
+  SceneScript& SetPath(int frame, const Path& path);
+  SceneScript& Unlock(int frame, const std::string& achievement);
+  SceneScript& SilentBio(int frame, const std::string& bio);
+
+  // Music that outlasts its scene. `key` is the sound's name unless given.
+  SceneScript& StartMusic(int frame, const std::string& sound, double volume, const std::string& key = {});
+  SceneScript& StopMusic(int frame, const std::string& key);
+  SceneScript& StopAllSounds(int frame);
+
+  // Ways out of a scene.
+  /// The scene plays on beneath the fail screen until a `Stop`.
+  SceneScript& Fail(int frame, const std::string& failword, const std::string& retryLabel = {},
+                    const std::string& uniqueKey = {});
+  /// Stops and starts another scene.
+  SceneScript& Transition(int frame, const std::string& sceneKey);
+  /// Stops, lets the menu offer the next episode, and arms the credits' buttons.
+  SceneScript& Ending(int frame, const Credits& credits = {});
+  /// Stops and starts the next episode.
+  SceneScript& NextGame(int frame);
+
+  // Choices.
+  /// Stops, arms the standard buttons, records the path and arms the options.
+  SceneScript& Choice(int frame, const Path& path, const std::vector<Option>& options);
+  SceneScript& Choice(int frame, const std::vector<Option>& options) { return Choice(frame, Path{}, options); }
+  /// Arms the options while the scene plays on. The first press disarms them all.
+  SceneScript& Timed(int frame, const Window& window, const std::vector<Option>& options);
+  /// Arms options and nothing else.
+  SceneScript& Options(int frame, const std::vector<Option>& options) { return Timed(frame, {}, options); }
+  /// Takes their actions from options, whether or not they are still on show.
+  SceneScript& Disarm(int frame, const std::vector<std::string>& buttons);
+  /// A skip button: it empties the subtitle line and plays from the label, once.
+  SceneScript& Skip(int frame, const std::string& button, const std::string& label);
+  /// `menu` names the menu button where it is not called as usual.
+  SceneScript& StandardButtons(int frame, const std::string& menu = {});
+
+  // Single controls. An action is given the scene; arming a child again replaces its action.
+  /// Gives a child the looks of a button, and an action if there is one.
+  SceneScript& Button(int frame, const std::string& child, const Script& action = {});
+  SceneScript& MapButton(int frame, const std::string& child);
+  SceneScript& MenuButton(int frame, const std::string& child);
+  SceneScript& AchievementsButton(int frame, const std::string& child);
+  SceneScript& BiosButton(int frame, const std::string& child);
+  /// Gives a child an action but no looks.
+  SceneScript& On(int frame, const std::string& child, std::string_view event, const Script& action);
+  /// A tap on the child wins an achievement.
+  SceneScript& UnlockOnTap(int frame, const std::string& child, const std::string& achievement);
+
+  // Whole clips.
+  /// Waits on frame 1 until the child is pressed, and then on frame 2.
+  SceneScript& PressGag(const std::string& child, std::string_view event = Event::Click);
+  /// A clip that makes itself a button on its first frame, and rests on frames 2 and 10.
+  SceneScript& OwnButton(const std::function<void(EpisodeMain&)>& action);
+  /// Links to `intro`, `credits`, `fullsoundtrack` and the further tracks. Their addresses are build settings, such as
+  /// "hix.intro" and, since each ending has its own credits, "hix.credits-legal".
+  SceneScript& SoundtrackPanel(const std::string& episodeCode, const std::string& ending,
+                               std::vector<std::string> tracks = {});
+  /// Opens to its last frame and goes back to "closed", tap by tap.
+  SceneScript& SoundtrackToggle(int openFrame);
+  /// Fills the text field of that name with a figure of the controller's.
+  SceneScript& Counter(int frame, const std::string& field, const std::function<int(const EpisodeMain&)>& figure);
+  /// The credits' counters of endings reached and of fails found.
+  SceneScript& CreditsCounters(const std::string& endingsField);
+
+  // Fail screens.
+  /// Sends the child to the label of the failword.
+  SceneScript& FailText(int frame, const std::string& child);
+  /// Plays from the label if the screen is shown for that failword.
+  SceneScript& LayoutFor(const std::string& failword, const std::string& label);
+  SceneScript& RetryButton(int frame, const std::string& child);
+
+  // Maps.
+  /// The clip of a path: each of its stages stops and arms the nodes on show.
+  SceneScript& MapPath(const std::string& letter, int stages);
+
+ private:
+  /// Makes an action of something that needs the controller.
+  Script WithController(std::function<void(EpisodeMain&, Clip&)> action) const;
+
+  ClipScripts& scripts_;
+  SceneStyle style_;
+};
+
+/// Hands out the script writers of one episode.
+class SceneKit {
+ public:
+  SceneKit(ClassSet& classes, SceneStyle style) : classes_(classes), style_(std::move(style)) {}
+
+  SceneScript Scene(const std::string& clipClass) const { return {classes_.Scripts(clipClass), style_}; }
+
+ private:
+  ClassSet& classes_;
+  SceneStyle style_;
+};
+
+/// For scripts of a scene's own. Nothing is won unless the clip is on the stage.
+void UnlockAchievement(Clip& clip, const std::string& id);
+
+}  // namespace pembrin

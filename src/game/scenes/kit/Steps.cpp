@@ -1,0 +1,96 @@
+// The steps that happen by themselves as a scene plays.
+
+#include "game/Ach/AchMain.h"
+#include "game/Bios/BiosMain.h"
+#include "game/common/Helpers.h"
+#include "game/scenes/kit/SceneKit.h"
+#include "runtime/Player.h"
+
+namespace pembrin {
+
+void UnlockAchievement(Clip& clip, const std::string& id) {
+  if (AchMain::instance) AchMain::instance->Unlock(&clip, id);
+}
+
+SceneScript::Script SceneScript::WithController(std::function<void(EpisodeMain&, Clip&)> action) const {
+  return [controller = style_.controller, action = std::move(action)](Clip& clip) {
+    if (EpisodeMain* main = controller()) action(*main, clip);
+  };
+}
+
+SceneScript& SceneScript::Do(int frame, Script script, Uses uses) {
+  scripts_.At(frame, std::move(script), std::move(uses));
+  return *this;
+}
+
+SceneScript& SceneScript::Tell(int frame, std::function<void(EpisodeMain&, Clip&)> script, Uses uses) {
+  return Do(frame, WithController(std::move(script)), std::move(uses));
+}
+
+SceneScript& SceneScript::Stops(std::initializer_list<int> frames) {
+  scripts_.StopAt(frames);
+  return *this;
+}
+
+SceneScript& SceneScript::PlayFrom(int frame, const std::string& label) {
+  return Do(frame, [label](Clip& clip) { clip.GotoAndPlay(label); }, {.labels = {label}});
+}
+
+SceneScript& SceneScript::Leave(int frame) {
+  return Stop(frame).Do(frame, [](Clip& clip) { clip.RemoveFromParent(); });
+}
+
+SceneScript& SceneScript::Cue(int frame, const std::string& key) {
+  return Tell(frame, [key](EpisodeMain& main, Clip&) { main.DriveSub(key); }, {.lines = {key}});
+}
+
+SceneScript& SceneScript::Clear(int frame) {
+  return Tell(frame, [](EpisodeMain& main, Clip&) { main.DriveSub(""); });
+}
+
+SceneScript& SceneScript::Clears(std::initializer_list<int> frames) {
+  for (const int frame : frames) Clear(frame);
+  return *this;
+}
+
+SceneScript& SceneScript::SetPath(int frame, const Path& path) {
+  if (path.letter.empty()) return *this;
+  return Tell(frame, [path](EpisodeMain& main, Clip&) { main.SetPath(path.letter, path.stage); });
+}
+
+SceneScript& SceneScript::Unlock(int frame, const std::string& achievement) {
+  return Do(frame, [achievement](Clip& clip) { UnlockAchievement(clip, achievement); });
+}
+
+SceneScript& SceneScript::SilentBio(int frame, const std::string& bio) {
+  return Do(frame, [bio](Clip&) {
+    if (BiosMain::instance) BiosMain::instance->SilentUnlock(bio);
+  });
+}
+
+SceneScript& SceneScript::StartMusic(int frame, const std::string& sound, double volume, const std::string& key) {
+  return Do(frame, [=](Clip&) { Helpers::StartMusic(key.empty() ? sound : key, sound, volume); }, {.sounds = {sound}});
+}
+
+SceneScript& SceneScript::StopMusic(int frame, const std::string& key) {
+  return Do(frame, [key](Clip&) { Helpers::StopMusic(key); });
+}
+
+SceneScript& SceneScript::StopAllSounds(int frame) {
+  return Do(frame, [](Clip&) { Player::Get().sounds.StopAll(); });
+}
+
+SceneScript& SceneScript::Fail(int frame, const std::string& failword, const std::string& retryLabel,
+                               const std::string& uniqueKey) {
+  return Tell(frame, [=](EpisodeMain& main, Clip&) { main.ShowFail(failword, retryLabel, uniqueKey); });
+}
+
+SceneScript& SceneScript::Transition(int frame, const std::string& sceneKey) {
+  return Stop(frame).Tell(frame, [sceneKey](EpisodeMain& main, Clip&) { main.StartScene(sceneKey); });
+}
+
+SceneScript& SceneScript::NextGame(int frame) {
+  return Stop(frame).Tell(frame, [](EpisodeMain& main, Clip&) { main.GotoNextGame(); });
+}
+
+}  // namespace pembrin
