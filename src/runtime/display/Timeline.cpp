@@ -18,7 +18,9 @@ void Timeline::Show(int frame) {
   // From the top down, so that members end before the group that holds them is freed.
   for (auto each = placed_.end(); each != placed_.begin();) {
     if (model_.spans[(--each)->first].Contains(frame)) continue;
-    each->second.home->RemoveChild(*each->second.object);
+    const auto& [object, home] = each->second;
+    // Code that raises the member of a group takes it out of the group, but not off the timeline.
+    (object->Parent() == &clip_ ? &clip_ : home)->RemoveChild(*object);
     each = placed_.erase(each);
   }
   for (int index = 0; index < int(model_.spans.size()); ++index) {

@@ -41,7 +41,8 @@ uint32_t SymbolCount(const format::Package& package, format::Kind kind, uint32_t
 
 bool IsSoundPlacement(const format::Clip& clip, int index) {
   const auto& placement = *clip.placements()->Get(index);
-  if (placement.group() >= index || placement.keys()->size() == 0 || !Sane(placement.mask())) return false;
+  if (placement.group() >= index || placement.keys()->size() == 0) return false;
+  if (!Sane(placement.mask()) || !Sane({placement.mask_radius()})) return false;
   if (placement.group() >= 0) {
     const auto& group = *clip.placements()->Get(placement.group());
     if (group.kind() != format::Kind::Group) return false;
@@ -77,7 +78,10 @@ bool IsSoundPackage(std::span<const uint8_t> buffer) {
     if (!IsSoundClip(package, index)) return false;
   }
   return All(package.drawings(), [](auto* drawing) { return Sane(drawing->bounds()) && Sane(drawing->opaque()); }) &&
-         All(package.panels(), [](auto* panel) { return Sane(panel->box()) && Sane({panel->radius()}); }) &&
+         All(package.panels(),
+             [](auto* panel) {
+               return Sane(panel->box()) && Sane({panel->radius(), panel->opacity()});
+             }) &&
          All(package.texts(),
              [](auto* text) { return Sane(text->box()) && text->size() > 0 && text->size() < 1000; }) &&
          All(package.sounds(), [](auto* sound) { return sound->milliseconds() >= 1 && Sane({sound->milliseconds()}); });

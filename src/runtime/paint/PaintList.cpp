@@ -63,7 +63,7 @@ struct Collector {
 }  // namespace
 
 bool PaintItem::Hides(const Rect& area) const {
-  if (IsLayer() || alpha < 1 || !matrix.Upright()) return false;
+  if (IsLayer() || alpha < 1 || !matrix.Upright() || !pixels.Contains(area)) return false;
   return matrix.Apply(object->AsArtwork()->Opaque()).Grown(1e-3).Contains(area);
 }
 

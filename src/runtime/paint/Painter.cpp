@@ -15,6 +15,12 @@ void ClipTo(cairo_t* cr, const Rect& area) {
   cairo_clip(cr);
 }
 
+void Copy(const Canvas& from, const Rect& area, cairo_t* to) {
+  cairo_set_source_surface(to, from.Surface(), 0, 0);
+  AddRoundedRect(to, area);
+  cairo_fill(to);
+}
+
 // The index of the topmost item that hides the whole area.
 std::optional<size_t> TopmostCover(std::span<const PaintItem> items, const Rect& area) {
   for (size_t i = items.size(); i-- > 0;) {
@@ -40,7 +46,8 @@ std::vector<Rect> Painter::Paint(const Player& player) {
   auto damage = shown_ ? FindDamage(*shown_, items) : std::vector{canvas_.Area()};
   if (damage.empty()) return damage;
   UpdateBackdrop(items);
-  for (const Rect& area : damage) PaintArea(canvas_, area, items, inBackdrop_.size());
+  PaintAreas(draft_, damage, items, inBackdrop_.size());
+  for (const Rect& area : damage) Copy(draft_, area, Pen(canvas_));
   cairo_surface_flush(canvas_.Surface());
 
   shown_.emplace();
@@ -63,33 +70,37 @@ void Painter::UpdateBackdrop(const PaintList& items) {
   }
   if (count <= inBackdrop_.size()) return;
   if (!backdrop_) backdrop_.emplace(canvas_.Width(), canvas_.Height(), Canvas::Solid);
-  PaintArea(*backdrop_, canvas_.Area(), std::span(items).first(count), inBackdrop_.size());
+  PaintAreas(*backdrop_, std::array{canvas_.Area()}, std::span(items).first(count), inBackdrop_.size());
   for (size_t i = inBackdrop_.size(); i < count; ++i) inBackdrop_.push_back(items[i].signature);
   paintsSinceBackdrop_ = 0;
 }
 
-void Painter::PaintArea(const Canvas& canvas, const Rect& area, std::span<const PaintItem> items, size_t inBackdrop) {
+void Painter::PaintAreas(const Canvas& canvas, Areas areas, std::span<const PaintItem> items, size_t inBackdrop) {
   const Pen pen(canvas);
   cairo_set_tolerance(pen, tolerance_);
-  ClipTo(pen, area);
-  const auto cover = TopmostCover(items.subspan(inBackdrop), area);
-  if (!cover && inBackdrop == 0) {
-    SetColor(pen, StageColor);
-    cairo_paint(pen);
-  } else if (!cover && canvas.Surface() != backdrop_->Surface()) {
-    cairo_set_source_surface(pen, backdrop_->Surface(), 0, 0);
-    cairo_paint(pen);
+  items = items.subspan(inBackdrop);
+  size_t lowest = items.size();
+  for (const Rect& area : areas) {
+    const auto cover = TopmostCover(items, area);
+    lowest = std::min(lowest, cover.value_or(0));
+    if (!cover && inBackdrop == 0) {
+      SetColor(pen, StageColor);
+      AddRoundedRect(pen, area);
+      cairo_fill(pen);
+    } else if (!cover && canvas.Surface() != backdrop_->Surface()) {
+      Copy(*backdrop_, area, pen);
+    }
   }
-  PaintItems(pen, area, items.subspan(inBackdrop + cover.value_or(0)));
+  PaintItems(pen, areas, items.subspan(lowest));
 }
 
-void Painter::PaintItems(cairo_t* cr, const Rect& area, std::span<const PaintItem> items) {
+void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> items) {
   for (const PaintItem& item : items) {
-    if (!item.pixels.Overlaps(area)) continue;
+    if (std::ranges::none_of(areas, [&](const Rect& area) { return item.pixels.Overlaps(area); })) continue;
     cairo_save(cr);
     ClipTo(cr, item.pixels);
     if (item.IsLayer()) {
-      PaintLayer(cr, area, item);
+      PaintLayer(cr, areas, item);
     } else {
       Transform(cr, item.matrix);
       item.object->AsArtwork()->Paint(cr, item.alpha);
@@ -98,7 +109,7 @@ void Painter::PaintItems(cairo_t* cr, const Rect& area, std::span<const PaintIte
   }
 }
 
-void Painter::PaintLayer(cairo_t* cr, const Rect& area, const PaintItem& layer) {
+void Painter::PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer) {
   const auto& mask = layer.object->mask;
   // An upright, square-cornered mask needs no more than the clip to the layer's pixels, which is much the cheapest.
   const bool shaped = mask && (mask->radius > 0 || !layer.matrix.Upright());
@@ -106,10 +117,10 @@ void Painter::PaintLayer(cairo_t* cr, const Rect& area, const PaintItem& layer) 
     cairo_set_source_surface(cr, BitmapOf(layer).Surface(), layer.pixels.x, layer.pixels.y);
   } else if (layer.alpha < 1 || shaped) {
     cairo_push_group(cr);
-    PaintItems(cr, area, layer.members);
+    PaintItems(cr, areas, layer.members);
     cairo_pop_group_to_source(cr);
   } else {
-    return PaintItems(cr, area, layer.members);
+    return PaintItems(cr, areas, layer.members);
   }
   if (shaped) {
     Transform(cr, layer.matrix);
@@ -126,7 +137,7 @@ const Canvas& Painter::BitmapOf(const PaintItem& layer) {
     const Pen pen(canvas);
     cairo_set_tolerance(pen, tolerance_);
     cairo_translate(pen, -layer.pixels.x, -layer.pixels.y);
-    PaintItems(pen, layer.pixels, layer.members);
+    PaintItems(pen, {&layer.pixels, 1}, layer.members);
   }
   for (const Filter& filter : layer.object->filters) ApplyFilter(filter, canvas, scale_);
   return bitmaps_.emplace(layer.signature, Bitmap{canvas}).first->second.canvas;

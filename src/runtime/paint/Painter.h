@@ -12,7 +12,8 @@ class Player;
 /// Keeps one canvas showing the stage, by repainting only what has changed.
 class Painter {
  public:
-  explicit Painter(Canvas canvas) : canvas_(std::move(canvas)) {}
+  explicit Painter(Canvas canvas)
+      : canvas_(std::move(canvas)), draft_(canvas_.Width(), canvas_.Height(), Canvas::Solid) {}
 
   /// Gives the areas that it repainted: everything at the first call, none when nothing has changed.
   std::vector<Rect> Paint(const Player& player);
@@ -20,19 +21,24 @@ class Painter {
   const Canvas& GetCanvas() const { return canvas_; }
 
  private:
+  using Areas = std::span<const Rect>;
   struct Bitmap {
     Canvas canvas;
     bool inUse = true;
   };
 
   void UpdateBackdrop(const PaintList& items);
-  void PaintArea(const Canvas& canvas, const Rect& area, std::span<const PaintItem> items, size_t inBackdrop);
-  void PaintItems(cairo_t* cr, const Rect& area, std::span<const PaintItem> items);
-  void PaintLayer(cairo_t* cr, const Rect& area, const PaintItem& layer);
+  /// Gets the areas right, and may spoil the rest of the canvas.
+  void PaintAreas(const Canvas& canvas, Areas areas, std::span<const PaintItem> items, size_t inBackdrop);
+  void PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> items);
+  void PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer);
   const Canvas& BitmapOf(const PaintItem& layer);
   void DropUnusedBitmaps(const PaintList& items);
 
   Canvas canvas_;
+  /// Items are painted whole on this, and the damaged areas copied from it: Cairo smooths an edge a little
+  /// differently where a clip cuts through it.
+  Canvas draft_;
   std::optional<std::vector<Footprint>> shown_;
   double scale_ = 1;
   double tolerance_ = 0.1;  ///< how far, in pixels, a curve may stray

@@ -1,0 +1,127 @@
+#include "runtime/RuntimeTest.h"
+#include "runtime/paint/Painter.h"
+#include "runtime/text/TextField.h"
+
+namespace pembrin {
+namespace {
+
+constexpr uint32_t White = 0xffffff, Red = 0xff0000;
+
+class Painting : public RuntimeTest {
+ protected:
+  /// A red square of 100 at (100, 100) on white.
+  Clip& ShowSquare() {
+    const auto square = art.Clip("", {.placements = {{art.Panel({100, 100, 100, 100}, Red)}}});
+    art.Clip("scene", {.placements = {{art.Panel({0, 0, 1280, 720}, White)}, {square, "square"}}});
+    return *Show("scene").Child("square");
+  }
+
+  uint32_t ColorAt(int x, int y) {
+    painter.Paint(player);
+    return painter.GetCanvas().Row(y)[x] & White;
+  }
+
+  static int DifferentPixels(const Canvas& one, const Canvas& other) {
+    int count = 0;
+    for (int y = 0; y < one.Height(); ++y) {
+      const uint32_t *a = one.Row(y), *b = other.Row(y);
+      for (int x = one.Width(); x-- > 0;) count += ((a[x] ^ b[x]) & White) != 0;
+    }
+    return count;
+  }
+
+  Painter painter{Canvas(1280, 720, Canvas::Solid)};
+};
+
+TEST_F(Painting, AnUnchangedFramePaintsNothingAndASmallChangeLittle) {
+  Clip& square = ShowSquare();
+  painter.Paint(player);
+  Step();
+  EXPECT_TRUE(painter.Paint(player).empty());
+  square.SetPosition(10, 0);
+  const auto areas = painter.Paint(player);
+  ASSERT_EQ(areas.size(), 1);
+  EXPECT_TRUE((Rect{95, 95, 120, 110}.Contains(areas[0])));
+}
+
+TEST_F(Painting, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
+  const auto blob = art.Drawing({-60, -60, 120, 120}, R"(<circle r="60" fill="teal"/><path d="M-50 0L9-55 40 40z"/>)");
+  art.Clip("actor", {.frames = 7,
+                     .placements = {{blob},
+                                    {art.Panel({0, 0, 90, 50}, Red, 0.6), "", 1, 4, {0, 0}, Point{33, 7}},
+                                    {art.Text("Oi", {-20, -20, 90, 40})}},
+                     .stopped = true});
+  art.Clip("wall", {.placements = {{art.Panel({-700, -400, 1400, 800}, 0x806040)}}});
+  Clip& wall = Show("wall");
+  wall.SetPosition(640, 360);
+  Random& dice = player.random;
+  using Change = std::function<void(Clip&)>;
+  const std::vector<Change> changes{
+      [&](Clip& clip) { clip.SetPosition(dice.Next() * 1280, dice.Next() * 720); },
+      [&](Clip& clip) { clip.SetRotation(dice.Below(2) * dice.Next() * 360); },
+      [&](Clip& clip) { clip.SetScale(0.5 + dice.Next() * 3); },
+      [&](Clip& clip) { clip.SetAlpha(dice.Below(3) / 2.0); },
+      [&](Clip& clip) { clip.Playing() ? clip.Stop() : clip.Play(); },
+      [&](Clip& clip) {
+        clip.mask = Mask{{-30, -40, 85, 70}, dice.Below(2) * 20.0};
+      },
+      [&](Clip& clip) { clip.cacheAsBitmap = !clip.cacheAsBitmap; },
+      [&](Clip& clip) { clip.filters = {DropShadowFilter{.distance = dice.Next() * 20}}; },
+      [&](Clip& clip) { stage.SetChildIndex(clip, dice.Below(stage.ChildCount())); },
+      [&](Clip& clip) { &clip == &wall ? void() : clip.RemoveFromParent(); }};
+
+  // Of an odd size, so that nothing falls on whole pixels.
+  Painter partial(Canvas(501, 313, Canvas::Solid));
+  for (int round = 0; round < 400; ++round) {
+    if (stage.ChildCount() < 9) changes[0](Show("actor"));
+    Clip& clip = *stage.Children()[dice.Below(stage.ChildCount())]->AsClip();
+    // The wall is only moved and reordered: it has to go on hiding things.
+    changes[&clip == &wall ? 8 * dice.Below(2) : dice.Below(int(changes.size()))](clip);
+    if (round == 200) stage.scaleMode = Stage::ScaleMode::ExactFit;
+    Step();
+    Painter full(Canvas(501, 313, Canvas::Solid));
+    full.Paint(player);
+    partial.Paint(player);
+    ASSERT_EQ(DifferentPixels(partial.GetCanvas(), full.GetCanvas()), 0) << "round " << round;
+  }
+}
+
+TEST_F(Painting, AMaskShowsOnlyWhatLiesInsideItsRoundedRectangle) {
+  ShowSquare().mask = Mask{{100, 100, 60, 100}, 30};
+  EXPECT_EQ(ColorAt(130, 150), Red);
+  EXPECT_EQ(ColorAt(170, 150), White);
+  EXPECT_EQ(ColorAt(102, 102), White);
+}
+
+TEST_F(Painting, FiltersCastAShadowBeneathAndTurnColoursGrey) {
+  Clip& square = ShowSquare();
+  square.filters = {DropShadowFilter{.distance = 20, .angle = 90, .color = 0x0000ff}};
+  EXPECT_EQ(ColorAt(150, 190), Red);
+  EXPECT_EQ(ColorAt(150, 210), 0x0000ff);
+  EXPECT_EQ(ColorAt(210, 150), White);
+  square.filters = {ColorMatrixFilter::Adjusting(0, 0, -100, 0)};
+  EXPECT_EQ(ColorAt(150, 150), 0x363636);
+  EXPECT_EQ(ColorAt(150, 210), White);
+}
+
+TEST(Text, EnglishAndChineseWrapWithinTheirBoxAndAreCentred) {
+  const auto ink = [](const std::string& text, bool wrap) {
+    TextField field;
+    field.SetFormat({.size = 30, .align = TextFormat::Align::Centre});
+    field.SetBox({0, 0, 200, 400});
+    field.SetWordWrap(wrap);
+    field.SetText(text);
+    return field.Ink();
+  };
+  for (const char* text : {"Please keep off the grass at all times", "请勿践踏草坪因为鸽子正在那里吃午饭"}) {
+    const Rect line = ink(text, false), column = ink(text, true);
+    EXPECT_GT(line.width, 400) << text;
+    EXPECT_GT(column.height, 2.5 * line.height) << text;
+    EXPECT_TRUE((Rect{0, 0, 200, 400}.Contains(column))) << text;
+    EXPECT_NEAR(column.x + column.width / 2, 100, 6) << text;
+  }
+  EXPECT_LT(ink("一", false).height, 8) << "a real glyph, and not the box that stands for a missing one";
+}
+
+}  // namespace
+}  // namespace pembrin
