@@ -7,6 +7,7 @@
 
 #include "game/shell/GameCode.h"
 #include "host/Input.h"
+#include "host/PosterAdverts.h"
 #include "host/Speaker.h"
 #include "host/Window.h"
 #include "runtime/Player.h"
@@ -34,6 +35,7 @@ Device DesktopDevice(const Speaker& speaker) {
   device.trace = [](std::string_view line) { fmt::print("{}\n", line); };
   device.mixer = speaker.GetMixer();
   device.services.Provide<Browser>(std::make_shared<SystemBrowser>());
+  device.services.Provide<AdvertService>(std::make_shared<PosterAdverts>());
   return device;
 }
 

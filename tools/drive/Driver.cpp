@@ -8,6 +8,7 @@
 #include "drive/Target.h"
 #include "drive/Tree.h"
 #include "game/episode/EpisodeMain.h"
+#include "runtime/services/AdvertService.h"
 #include "runtime/services/Browser.h"
 
 namespace pembrin {
@@ -23,6 +24,15 @@ class RecordingBrowser : public Browser {
 
  private:
   std::vector<std::string>& opened_;
+};
+
+class RecordingAdverts : public AdvertService {
+ public:
+  explicit RecordingAdverts(int& asked) : asked_(asked) {}
+  void ShowInterstitial() override { ++asked_; }
+
+ private:
+  int& asked_;
 };
 
 const std::string& Word(const std::vector<std::string>& words, size_t index) {
@@ -61,6 +71,7 @@ Device Driver::MakeDevice(const Options& options) {
   Device device{options.applicationDirectory, options.storageDirectory};
   device.trace = [this](std::string_view line) { log_.emplace_back(line); };
   device.services.Provide<Browser>(std::make_shared<RecordingBrowser>(opened_));
+  device.services.Provide<AdvertService>(std::make_shared<RecordingAdverts>(adverts_));
   if (options.adjustDevice) options.adjustDevice(device);
   return device;
 }
@@ -128,6 +139,7 @@ nlohmann::json Driver::DescribeState() const {
           {"fullscreen", player_.stage->fullScreen},
           {"pointer", player_.stage->pointerVisible},
           {"volume", player_.sounds.GlobalVolume()},
+          {"adverts", adverts_},
           {"opened", opened_},
           {"sounds", sounds},
           {"exited", player_.application.ExitCode().has_value()}};

@@ -44,6 +44,8 @@ class Driver {
   /// The trace lines since they were last taken.
   std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
   const std::vector<std::string>& OpenedAddresses() const { return opened_; }
+  /// How many interstitials have been asked for.
+  int Adverts() const { return adverts_; }
   Player& GetPlayer() { return player_; }
 
  private:
@@ -57,6 +59,7 @@ class Driver {
 
   std::vector<std::string> log_;
   std::vector<std::string> opened_;
+  int adverts_ = 0;
   Player player_;
   std::optional<Painter> painter_;
   bool painting_ = false;

@@ -1,7 +1,31 @@
 #include "game/shell/GameCode.h"
 
-namespace pembrin {
+#include "game/scenes/Scenes.h"
+#include "game/screens/MenuScreens.h"
+#include "game/shell/GameLoader.h"
+#include "game/shell/Main.h"
 
-LinkedCode GameCode() { return {}; }
+namespace pembrin {
+namespace {
+
+void DefineShellClasses(ClassSet& classes) {
+  DefineTitleScreen(classes);
+  DefineMainMenu(classes);
+  DefineOptionsScreen(classes);
+  DefineScenes(classes);
+}
+
+template <class Root>
+std::shared_ptr<Container> Make(ClassDomain&, Stage*) {
+  return std::make_shared<Root>();
+}
+
+}  // namespace
+
+LinkedCode GameCode() {
+  return {{LauncherPackage, {nullptr, Make<GameLoader>}},
+          {SupportMovie::PackageName, SupportMovie::Code()},
+          {ShellPackage, {DefineShellClasses, Make<Main>}}};
+}
 
 }  // namespace pembrin

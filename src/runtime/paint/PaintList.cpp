@@ -17,10 +17,14 @@ struct Collector {
     const Matrix matrix = outer * object.LocalMatrix();
     if (matrix.Flat()) return;
     const bool fadesItself = object.AsArtwork() && object.AsArtwork()->FadesItself();
-    if (object.mask || object.cacheAsBitmap || !object.filters.empty() || (alpha < 1 && !fadesItself)) {
-      CollectLayer({&object, matrix, alpha}, list);
+    // An upright, square-cornered mask needs no layer: it is enough to narrow the pixels of what lies inside it.
+    const bool shaped = object.mask && (object.mask->radius > 0 || !matrix.Upright());
+    Collector inner = *this;
+    if (object.mask) inner.view = view.Intersection(matrix.Apply(object.mask->box).Grown(-1e-3).RoundedOut());
+    if (shaped || object.cacheAsBitmap || !object.filters.empty() || (alpha < 1 && !fadesItself)) {
+      inner.CollectLayer({&object, matrix, alpha}, list);
     } else {
-      CollectContent({&object, matrix, alpha}, list);
+      inner.CollectContent({&object, matrix, alpha}, list);
     }
   }
 
@@ -33,19 +37,15 @@ struct Collector {
     const Rect ink = item.matrix.Apply(art.Ink());
     if (!ink.Overlaps(view)) return;
     item.pixels = ink.Grown(1).RoundedOut().Intersection(view);
-    item.signature = Digest().Mix(art.Stamp()).Add(item.matrix).Add(item.alpha).value;
+    item.signature = Digest().Mix(art.Stamp()).Add(item.matrix).Add(item.alpha).Add(item.pixels).value;
     list.push_back(std::move(item));
   }
 
   void CollectLayer(PaintItem layer, PaintList& list) const {
     const DisplayObject& object = *layer.object;
     Digest digest;
-    Collector inner = *this;
-    if (object.mask) {
-      inner.view = view.Intersection(layer.matrix.Apply(object.mask->box).RoundedOut());
-      digest.Add(object.mask->box).Add(object.mask->radius).Add(layer.matrix);
-    }
-    inner.CollectContent({layer.object, layer.matrix}, layer.members);
+    if (object.mask) digest.Add(object.mask->box).Add(object.mask->radius).Add(layer.matrix);
+    CollectContent({layer.object, layer.matrix}, layer.members);
     if (layer.members.empty()) return;
     for (const PaintItem& member : layer.members) {
       layer.pixels = layer.pixels.Union(member.pixels);

@@ -110,19 +110,14 @@ void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> it
 }
 
 void Painter::PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer) {
-  const auto& mask = layer.object->mask;
-  // An upright, square-cornered mask needs no more than the clip to the layer's pixels, which is much the cheapest.
-  const bool shaped = mask && (mask->radius > 0 || !layer.matrix.Upright());
   if (layer.IsBitmap()) {
     cairo_set_source_surface(cr, BitmapOf(layer).Surface(), layer.pixels.x, layer.pixels.y);
-  } else if (layer.alpha < 1 || shaped) {
+  } else {
     cairo_push_group(cr);
     PaintItems(cr, areas, layer.members);
     cairo_pop_group_to_source(cr);
-  } else {
-    return PaintItems(cr, areas, layer.members);
   }
-  if (shaped) {
+  if (const auto& mask = layer.object->mask) {
     Transform(cr, layer.matrix);
     AddRoundedRect(cr, mask->box, mask->radius);
     cairo_clip(cr);

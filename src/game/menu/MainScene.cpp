@@ -1,0 +1,168 @@
+#include "game/menu/MainScene.h"
+
+#include <sstream>
+
+#include "game/Ach/AchMain.h"
+#include "game/Bios/BiosMain.h"
+#include "game/Hix/HixMain.h"
+#include "game/Kez/KezMain.h"
+#include "game/Nym/NymMain.h"
+#include "game/Yev/YevMain.h"
+#include "game/common/Helpers.h"
+#include "game/common/SaveFile.h"
+#include "runtime/Player.h"
+#include "runtime/base/Trace.h"
+
+namespace pembrin {
+namespace {
+
+constexpr SaveFile File("main.sav");
+constexpr const char* SettingsFile = "settings.txt";
+constexpr std::array AchievementTotals{4, 9, 10, 17, 15, 27};
+constexpr int TotalWylFails = 60, TotalZunFails = 164;
+constexpr int SwitchOff = 1, SwitchOn = 2;
+
+int CountFails(const SaveFile& file) {
+  return int(std::ranges::count_if(file.Read(), [](const auto& record) { return record.text.starts_with("f_"); }));
+}
+
+}  // namespace
+
+void MainScene::Create(std::string menuClass, Themes themes) {
+  instance = std::make_shared<MainScene>();
+  MenuModel::instance = instance.Shared();
+  instance->songs = std::move(themes);
+  instance->prefab = std::move(menuClass);
+  KezMain::Create();
+  HixMain::Create();
+  NymMain::Create();
+  YevMain::Create();
+  instance->LoadFromDisk();
+  instance->LoadSettings();
+}
+
+void MainScene::ClearSave() { File.Delete() ? instance->LoadFromDisk() : instance->RecountLateFails(); }
+
+void MainScene::RecountLateFails() {
+  uniqueFailsWyl = CountFails(SaveFile("wyl.sav"));
+  uniqueFailsZun = CountFails(SaveFile("zun.sav"));
+}
+
+void MainScene::LoadFromDisk() {
+  unlockedLabel = currentbg = 0;
+  seenIntro = false;
+  yevEndings.clear();
+  wylEndings.clear();
+  RecountLateFails();
+  for (const auto& record : File.Read()) {
+    if (const auto value = record.After("u_")) unlockedLabel = ReadInteger(*value);
+    if (const auto value = record.After("1_")) seenIntro = ReadInteger(*value) == 1;
+    if (const auto value = record.After("s_")) currentbg = ReadInteger(*value);
+    if (const auto value = record.After("i_")) yevEndings.insert(*value);
+    if (const auto value = record.After("f_")) wylEndings.insert(*value);
+  }
+  unlockedLabel = std::clamp(unlockedLabel, UnlockedKez, UnlockedZun);
+  targetbg = aimbg = currentbg = std::clamp(currentbg, UnlockedKez, unlockedLabel);
+}
+
+void MainScene::SaveToDisk() const {
+  std::vector<std::string> records{"u_" + std::to_string(unlockedLabel), seenIntro ? "1_1" : "1_0",
+                                   "s_" + std::to_string(currentbg)};
+  for (const std::string& code : yevEndings) records.push_back("i_" + code);
+  for (const std::string& code : wylEndings) records.push_back("f_" + code);
+  File.Write(records);
+}
+
+void MainScene::LoadSettings() {
+  std::istringstream lines(ToText(Player::Get().storage.Read(SettingsFile).value_or(Bytes{})));
+  for (SaveFile::Record line; std::getline(lines, line.text);) {
+    if (line.text.ends_with('\r')) line.text.pop_back();
+    if (const auto value = line.After("subs=")) subs = *value;
+    if (const auto value = line.After("fullscreen=")) fullscreen = ReadInteger(*value);
+  }
+}
+
+void MainScene::SaveSettings() const {
+  Player::Get().storage.Write(SettingsFile,
+                              ToBytes("subs=" + subs + "\r\nfullscreen=" + std::to_string(fullscreen) + "\r\n"));
+}
+
+void MainScene::SetMenuUnlockedFrame(int slot) {
+  if (slot <= unlockedLabel || slot > UnlockedZun) return;
+  Trace("unlocked " + std::to_string(slot));
+  seenIntro = false;
+  unlockedLabel = slot;
+  SaveToDisk();
+}
+
+void MainScene::UnlockYev(const std::string& code) {
+  yevEndings.insert(code);
+  SaveToDisk();
+  SetMenuUnlockedFrame(UnlockedWyl);
+}
+
+void MainScene::UnlockWyl(const std::string& code) {
+  wylEndings.insert(code);
+  SaveToDisk();
+  SetMenuUnlockedFrame(UnlockedZun);
+}
+
+bool MainScene::IsUnlocked(const std::string& code) const {
+  return (yevEndings.empty() && wylEndings.empty()) || yevEndings.contains(code) || wylEndings.contains(code);
+}
+
+void MainScene::SetCurrentBg(int slot) {
+  currentbg = targetbg = aimbg = slot;
+  SaveToDisk();
+}
+
+MainScene::Tally MainScene::FailsOf(int slot) const {
+  if (slot == UnlockedWyl) return {uniqueFailsWyl, TotalWylFails};
+  if (slot == UnlockedZun) return {uniqueFailsZun, TotalZunFails};
+  const std::array<const EpisodeMain*, 4> controllers{&*KezMain::instance, &*HixMain::instance, &*NymMain::instance,
+                                                      &*YevMain::instance};
+  return {controllers[slot]->uniqueFailCount, controllers[slot]->TotalUniqueFailCount};
+}
+
+int MainScene::GetAchCount() const { return AchMain::instance->GetCountForGame(CurrentFrameString()); }
+int MainScene::GetTotalAchCount() const { return AchievementTotals[currentbg]; }
+int MainScene::GetBiosCount() const { return BiosMain::instance->GetCountForGame(CurrentFrameString()); }
+int MainScene::GetTotalBiosCount() const { return BiosMain::Totals[currentbg]; }
+
+int MainScene::FullFailCount() const {
+  int sum = 0;
+  for (int slot = UnlockedKez; slot <= UnlockedZun; ++slot) sum += FailsOf(slot).found;
+  return sum;
+}
+
+int MainScene::FullTotalFailCount() const {
+  int sum = 0;
+  for (int slot = UnlockedKez; slot <= UnlockedZun; ++slot) sum += FailsOf(slot).total;
+  return sum;
+}
+
+void MainScene::PlayGame() {
+  seenIntro = true;
+  if (skipIntro) Helpers::StopFaderMusic(true);
+  SaveToDisk();
+  StartSlot(currentbg, skipIntro);
+  skipIntro = false;
+}
+
+void MainScene::ToggleSubs(Clip* toggle) {
+  if (subs == "none" || subs == "english") {
+    subs = subs == "none" ? "english" : "none";
+    Helpers::TryGotoAndStop(toggle, subs == "none" ? SwitchOff : SwitchOn);
+  }
+  SaveSettings();
+}
+
+void MainScene::ToggleFullScreen(Clip* toggle) {
+  Stage& stage = *Player::Get().stage;
+  stage.fullScreen = !stage.fullScreen;
+  fullscreen = stage.fullScreen ? 1 : 0;
+  Helpers::TryGotoAndStop(toggle, stage.fullScreen ? SwitchOn : SwitchOff);
+  SaveSettings();
+}
+
+}  // namespace pembrin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/episode/Episode.h"
+#include "porting/SupportMovie.h"
+
+namespace pembrin {
+
+/// The shell's root: it starts the game up, loads the later episodes in the background, and launches episodes.
+class Main : public Container {
+ public:
+  Main();
+
+  // These are in MainLaunch.cpp.
+  void StartKez(bool skipIntro);
+  void StartHix(bool skipIntro);
+  void StartNym(bool skipIntro);
+  void StartYev(bool skipIntro);
+  void StartWyl(bool skipIntro);
+  void StartZun();
+  void ClearData();
+
+  std::string ClassName() const override { return "Main"; }
+
+ private:
+  /// A package that is loaded in the background.
+  struct LatePackage {
+    std::string name;
+    Loader loader;
+    std::string error;  ///< set once its load has failed
+
+    bool Ready() const { return loader.Content() != nullptr; }
+  };
+
+  void StartUp();
+  void CreateMenu();
+  /// `tag` starts the lines that tell its steps; without one there are none. `done` is logged when it has loaded.
+  void LoadLate(LatePackage& package, const std::string& tag, const std::string& done);
+  void ServeHeldStarts();
+
+  /// A `frameRate` of 0 leaves the rate as it is.
+  template <class Controller>
+  void StartScene(int slot, double frameRate, SceneTable table, const std::string& intro,
+                  const std::string& firstChoice, bool skipIntro);
+  /// Whether the episode can start now. If its packages are still to come, the start is held.
+  bool Await(int slot, std::initializer_list<const LatePackage*> packages);
+  void Refuse(int slot, const std::string& why);
+
+  SupportMovie classes_;
+  Stage* stage_ = nullptr;  ///< kept, because the root itself leaves the stage at the first launch
+  LatePackage wyl_{"Asset1"}, zun1_{"Asset2"}, zun2_{"Asset3"};
+  std::list<Timer> timers_;
+  std::optional<int> heldStart_;  ///< the slot of a start that waits for its packages
+};
+
+}  // namespace pembrin
