@@ -18,11 +18,11 @@ void PosterAdverts::Initialise(const std::string& appKey, Unit unit) {
 }
 
 void PosterAdverts::LoadInterstitial() {
-  if (!hasKey_) return Report(AdvertEvent::InterstitialLoadFailed, "508 there is no application key");
+  if (!hasKey_) return Report(AdvertEvent::InterstitialLoadFailed, "1 there is no application key");
   if (posters_.Domain()) return BecomeReady();
   posters_.Load("adverts",
                 {[this] { BecomeReady(); },
-                 [this](const std::string& error) { Report(AdvertEvent::InterstitialLoadFailed, "510 " + error); }});
+                 [this](const std::string& error) { Report(AdvertEvent::InterstitialLoadFailed, "2 " + error); }});
 }
 
 void PosterAdverts::BecomeReady() {
@@ -32,7 +32,7 @@ void PosterAdverts::BecomeReady() {
 
 void PosterAdverts::ShowInterstitial() {
   const auto poster = std::exchange(ready_, false) ? posters_.Domain()->NewClip("AdvertPosters") : nullptr;
-  if (!poster) return Report(AdvertEvent::InterstitialShowFailed, "520 no interstitial is loaded");
+  if (!poster) return Report(AdvertEvent::InterstitialShowFailed, "3 no interstitial is loaded");
   poster->GotoAndStop(shown_++ % poster->TotalFrames() + 1);
   poster->On(Event::Click, "close", [this, &clip = *poster] {
     clip.RemoveFromParent();

@@ -12,8 +12,8 @@ class PosterAdverts : public AdvertService {
   void Initialise(const std::string& appKey, Unit unit) override;
   void LoadInterstitial() override;
   void ShowInterstitial() override;
-  void LoadBanner() override { Report(AdvertEvent::BannerLoadFailed, "606 there is no banner to give"); }
-  void ShowRewardedVideo() override { Report(AdvertEvent::VideoShowFailed, "509 there is no video to give"); }
+  void LoadBanner() override { Report(AdvertEvent::BannerLoadFailed, "4 there is no banner to give"); }
+  void ShowRewardedVideo() override { Report(AdvertEvent::VideoShowFailed, "5 there is no video to give"); }
 
  private:
   /// As an event of its own, like a real service's answer.
