@@ -36,6 +36,17 @@ class GameFixture : public testing::Test {
     while (game->Find("{menu_MainMenu}") && Frame("{menu_MainMenu}") > 19) game->Step();
   }
 
+  /// Makes `installation`/app the application directory. It holds links to the real files: remove one before writing
+  /// another in its place.
+  void UseOwnApplicationDirectory() {
+    const auto built = std::exchange(options.applicationDirectory, installation.path / "app");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(built)) {
+      const auto link = options.applicationDirectory / entry.path().lexically_relative(built);
+      std::filesystem::create_directories(link.parent_path());
+      if (!entry.is_directory()) std::filesystem::create_symlink(entry, link);
+    }
+  }
+
   void WriteSave(const std::string& name, const Records& records) const {
     ByteBuffer buffer;
     for (const std::string& record : records) buffer.WriteString(record);
@@ -55,7 +66,15 @@ class GameFixture : public testing::Test {
   int Frame(std::string_view target) const { return ClipAt(target).CurrentFrame(); }
   std::string Text(std::string_view target) const { return dynamic_cast<TextField&>(game->Require(target)).Text(); }
 
+  /// The sound classes that are playing, oldest first.
+  Records Sounds() const {
+    Records names;
+    for (const auto& channel : game->GetPlayer().sounds.Channels()) names.emplace_back(channel->GetSound()->name);
+    return names;
+  }
+
   TemporaryFolder storage;
+  TemporaryFolder installation;
   Driver::Options options;
   std::unique_ptr<Driver> game;
 };

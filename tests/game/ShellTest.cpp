@@ -1,0 +1,183 @@
+#include "game/Kez/KezMain.h"
+#include "game/Nym/NymMain.h"
+#include "game/menu/MainScene.h"
+#include "game/shell/PackageRoots.h"
+#include "runtime/base/Trace.h"
+#include "support/GameFixture.h"
+#include "support/PackageBuilder.h"
+
+namespace pembrin {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+struct WylStandIn : WylRoot {
+  void StartWyl(Stage&, MenuModel&, bool skipIntro) override { Trace(skipIntro ? "root: wyl, skipping" : "root: wyl"); }
+};
+
+struct ZunStandIn : ZunRoot {
+  void StartZun(Stage&, MenuModel&, Loader& second) override {
+    Trace(second.Content() ? "root: zun" : "root: too soon");
+  }
+};
+
+// The three background packages are empty ones, whose roots only log that they were started.
+class Shell : public GameFixture {
+ protected:
+  Shell() {
+    UseOwnApplicationDirectory();
+    for (const std::string name : {"Asset1", "Asset2", "Asset3"}) {
+      Install("assets/" + name + ".movie", ToText(PackageBuilder(name).File()));
+    }
+    options.code["Asset1"] = {nullptr, [](ClassDomain&, Stage*) { return std::make_shared<WylStandIn>(); }};
+    options.code["Asset2"] = {nullptr, [](ClassDomain&, Stage*) { return std::make_shared<ZunStandIn>(); }};
+    options.code["Asset3"] = {};
+  }
+
+  // Without content the file is missing.
+  void Install(const std::string& file, const std::optional<std::string>& content) const {
+    std::filesystem::remove(options.applicationDirectory / file);
+    if (content) installation.Write("app/" + file, *content);
+  }
+
+  void RunTo(double seconds) { game->Wait(seconds * 1000 - game->GetPlayer().clock.Now()); }
+
+  // The starts that have reached a root, or been refused, by that time.
+  Records StartsBy(double seconds) {
+    RunTo(seconds);
+    Records lines = game->TakeLog();
+    std::erase_if(lines, [](const auto& line) { return !line.starts_with("root") && !line.starts_with("cannot"); });
+    return lines;
+  }
+
+  void PressOn(int slot, const char* button) {
+    WriteSave("main.sav", {"u_5", "1_1", "s_" + std::to_string(slot)});
+    BootToMenu();
+    game->Tap(button);
+  }
+
+  void ExpectAWorkingMenu() {
+    game->Wait(3000);
+    ASSERT_EQ(Frame("{menu_MainMenu}"), 19);
+    EXPECT_THAT(Sounds(), ElementsAre(testing::StartsWith("song_")));
+    game->Tap("startkez");
+    game->Until("bgs", 1);
+    game->Tap("skipbutt");
+    EXPECT_TRUE(game->Find("{Kez_Intro}"));
+  }
+};
+
+TEST_F(Shell, AStartUpThatLacksAPackageSaysWhichAndFails) {
+  for (const std::string file : {"assets/game.movie", "classes.movie", "launcher.movie"}) {
+    for (const auto& content : {std::optional<std::string>("rubbish"), std::optional<std::string>()}) {
+      Install(file, content);
+      Boot();
+      const Application& application = game->GetPlayer().application;
+      EXPECT_EQ(application.ExitCode(), 1);
+      EXPECT_THAT(application.Failure(), HasSubstr(std::filesystem::path(file).filename().string() +
+                                                   (content ? " is damaged" : " is missing")));
+    }
+  }
+}
+
+TEST_F(Shell, StartsUpInOrderAndShowsTheOverlayFromTheSixtiethSecondUntilALaunch) {
+  WriteSave("main.sav", {"1_1"});
+  Boot();
+  Records log = game->TakeLog();
+  std::erase_if(log, [](const auto& line) { return !line.starts_with("load c") && !line.starts_with('g'); });
+  EXPECT_THAT(log, ElementsAre("load classes=====================", "gameLoaded", "getStage"));
+  const Stage& stage = *game->GetPlayer().stage;
+  EXPECT_TRUE(stage.frameRate == 24 && stage.quality == Stage::Quality::Low &&
+              stage.scaleMode == Stage::ScaleMode::ExactFit);
+
+  BootToMenu();
+  const auto overlay = [&] {
+    const auto* top = dynamic_cast<const TextField*>(game->GetPlayer().stage->Children().back().get());
+    return top ? top->Text() : "none";
+  };
+  RunTo(59.9);
+  EXPECT_EQ(overlay(), "none");
+  RunTo(60.1);
+  EXPECT_THAT(game->TakeLog(), Contains("loadZun1 11111111111 start"));
+  EXPECT_EQ(overlay(), "Zun1 loaded");
+  game->Tap("skipbutt");
+  RunTo(100.1);
+  EXPECT_THAT(game->TakeLog(), Contains("Zun2 loaded"));
+  EXPECT_EQ(overlay(), "none");
+}
+
+TEST_F(Shell, PlayAndSkipReplaceTheStageWithTheEpisodeWhichGivesTheMenuBack) {
+  Launch(MenuModel::UnlockedKez, false);
+  EXPECT_EQ(Frame("{Kez_Intro}"), 1);
+  EXPECT_EQ(game->GetPlayer().stage->ChildCount(), 1);
+  EXPECT_THAT(Sounds(), Not(Contains("song_KezMenu2")));
+  game->GetPlayer().Run([] { KezMain::instance->GotoMainMenu(); });
+
+  ExpectAWorkingMenu();
+  EXPECT_GT(Frame("{Kez_Intro}"), 200);
+  EXPECT_THAT(Sounds(), Not(Contains("song_KezMenu2")));
+  EXPECT_FALSE(MainScene::instance->skipIntro);
+}
+
+TEST_F(Shell, MovingOnToAnEpisodeWithoutScenesSaysWhyAndLandsOnAWorkingMenu) {
+  Launch(MenuModel::UnlockedKez, false);
+  game->GetPlayer().Run([] {
+    const auto museum = NymMain::Create(&*MainScene::instance);
+    Player::Get().stage->AddChild(museum);
+    MainScene::instance->SetMenuUnlockedFrame(MenuModel::UnlockedYev);
+    museum->GotoNextGame();
+  });
+  EXPECT_THAT(StartsBy(20), ElementsAre(testing::StartsWith("cannot start yev: ")));
+  EXPECT_EQ(ClipAt("prevbg").CurrentLabel(), "yev");
+  ExpectAWorkingMenu();
+}
+
+TEST_F(Shell, AStartBeforeItsPackagesIsHeldAndThenServedOnceWithItsIntro) {
+  PressOn(MenuModel::UnlockedWyl, "skipbutt");
+  game->Tap("skipbutt");
+  EXPECT_THAT(StartsBy(29.9), IsEmpty());
+  EXPECT_THAT(StartsBy(101), ElementsAre("root: wyl"));
+  game->Tap("skipbutt");
+  EXPECT_THAT(StartsBy(102), ElementsAre("root: wyl, skipping"));
+
+  PressOn(MenuModel::UnlockedZun, "playbutt");
+  EXPECT_THAT(StartsBy(99.9), IsEmpty());
+  EXPECT_EQ(Frame("{menu_MainMenu}"), 65);
+  EXPECT_THAT(StartsBy(101), ElementsAre("root: zun"));
+}
+
+TEST_F(Shell, AStartWhosePackageFailsToLoadIsLoggedAndLeavesAWorkingMenu) {
+  Install("assets/Asset1.movie", std::nullopt);
+  Install("assets/Asset3.movie", "rubbish");
+  PressOn(MenuModel::UnlockedWyl, "playbutt");
+  const auto refusal = ElementsAre(AllOf(HasSubstr("cannot start wyl"), HasSubstr("Asset1.movie is missing")));
+  EXPECT_THAT(StartsBy(31), refusal);
+  game->Tap("skipbutt");  // and at once, now that the load is known to have failed
+  EXPECT_THAT(StartsBy(32), refusal);
+  ExpectAWorkingMenu();
+
+  PressOn(MenuModel::UnlockedZun, "playbutt");
+  EXPECT_THAT(StartsBy(101), ElementsAre("cannot start zun: Asset3.movie is damaged"));
+  ExpectAWorkingMenu();
+}
+
+TEST_F(Shell, AHeldStartIsDroppedByAnotherLaunchOrByClearingTheData) {
+  PressOn(MenuModel::UnlockedWyl, "skipbutt");
+  game->Tap("startkez");
+  game->Until("bgs", 1);
+  game->Tap("skipbutt");
+  EXPECT_THAT(StartsBy(31), IsEmpty());
+  EXPECT_TRUE(game->Find("{Kez_Intro}"));
+
+  PressOn(MenuModel::UnlockedWyl, "skipbutt");
+  for (const char* button : {"optionsButton", "cleardataButton", "deleteButt"}) game->Tap(button);
+  EXPECT_THAT(StartsBy(31), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pembrin
