@@ -78,7 +78,7 @@ SceneScript& SceneScript::Choice(int frame, const Path& path, const std::vector<
   return Stop(frame).StandardButtons(frame).SetPath(frame, path).Options(frame, options);
 }
 
-SceneScript& SceneScript::Timed(int frame, const Window& window, const std::vector<Option>& options) {
+SceneScript& SceneScript::Timed(int frame, const ChoiceWindow& window, const std::vector<Option>& options) {
   std::vector<std::string> buttons;
   buttons.reserve(options.size());
   for (const Option& option : options) buttons.push_back(option.button);

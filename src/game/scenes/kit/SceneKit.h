@@ -38,7 +38,7 @@ struct Option {
 };
 
 /// The ways in which timed choices differ.
-struct Window {
+struct ChoiceWindow {
   Path path = {};
   bool mouseDown = false;  ///< a press counts without waiting for its release
   bool plain = false;      ///< the options get no button looks
@@ -122,7 +122,7 @@ class SceneScript {
   SceneScript& Choice(int frame, const Path& path, const std::vector<Option>& options);
   SceneScript& Choice(int frame, const std::vector<Option>& options) { return Choice(frame, Path{}, options); }
   /// Arms the options while the scene plays on. The first press disarms them all.
-  SceneScript& Timed(int frame, const Window& window, const std::vector<Option>& options);
+  SceneScript& Timed(int frame, const ChoiceWindow& window, const std::vector<Option>& options);
   /// Arms options and nothing else.
   SceneScript& Options(int frame, const std::vector<Option>& options) { return Timed(frame, {}, options); }
   /// Takes their actions from options, whether or not they are still on show.

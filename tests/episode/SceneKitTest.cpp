@@ -1,0 +1,119 @@
+#include "episode/EpisodeFixture.h"
+#include "game/scenes/Hix/HixScenes.h"
+#include "game/scenes/Nym/NymScenes.h"
+#include "porting/BuildSettings.h"
+
+namespace pembrin {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Kit : public EpisodeFixture {
+ protected:
+  /// Opens the museum with that clip for every scene.
+  NymMain& Play(const PackageBuilder::Sketch& sketch, const std::vector<std::string>& children,
+                const std::function<void(SceneScript)>& write) {
+    BootToMenu();
+    ClassSet classes;
+    write(SceneKit(classes, {ControllerOf<NymMain>, "map", "menu", "ach", "bios"}).Scene("Scene"));
+    AddStandIn("Scene", sketch, children, std::move(classes));
+    return Open<NymMain>(NymSceneTable(), "Scene");
+  }
+};
+
+TEST_F(Kit, ATimedChoiceTakesOnePressAndOnlyWithinItsWindow) {
+  auto& main = Play({.frames = 60, .labels = {{"left", 30}, {"right", 40}}}, {"one", "two"}, [](SceneScript scene) {
+    scene.Timed(5, {.path = {"b", 5}, .mouseDown = true, .closes = 10},
+                {{"one", Label{"left"}}, {"two", Label{"right"}}});
+  });
+  for (const auto& [pressedAt, outcome] : {std::pair{4, 4}, {5, 30}, {9, 30}, {10, 10}}) {
+    game->Start("NymTimed4");
+    game->Until("{Scene}", pressedAt);
+    game->GetPlayer().pointer.Press(game->PointOn("one"));
+    game->Tap("two");
+    EXPECT_EQ(Frame("{Scene}"), outcome) << "pressed at " << pressedAt;
+  }
+  EXPECT_EQ(main.GetPath("b"), 5);
+}
+
+TEST_F(Kit, TheEvidenceRingClosesOnItselfAndOnlyTheBagWins) {
+  const std::map<std::string, int> labels{{"Evidence", 1392}, {"badge", 1393},  {"bag", 1399},
+                                          {"photo", 1404},    {"device", 1410}, {"tape", 1416},
+                                          {"note", 1421},     {"efail", 1425},  {"ESuccess", 2045}};
+  Play({.frames = 2050, .labels = labels},
+       {"map", "menu", "ach", "bios", "badge", "bag", "photo", "device", "tape", "note", "left", "right", "present",
+        "back"},
+       AddEvidenceRing);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"badge", "left"}, "note"},
+      {{"note", "right", "right", "present"}, "ESuccess"},
+      {{"bag", "right", "present"}, "efail"},
+      {{"tape", "back", "photo", "left", "present"}, "ESuccess"},
+  };
+  for (const auto& [taps, outcome] : cases) {
+    Do([&] { ClipAt("{Scene}").GotoAndPlay("Evidence"); });
+    for (const std::string& target : taps) game->Tap(target);
+    EXPECT_EQ(LabelOf("{Scene}"), outcome);
+  }
+}
+
+TEST_F(Kit, AnEndingUnlocksTheNextEpisodeBeforeItsButtonsLeadThere) {
+  Play({.frames = 9, .labels = {{"transition", 6}}}, {"soundtrack", "nextbutton", "map", "menu", "ach", "bios"},
+       [](SceneScript scene) { scene.Ending(5).NextGame(9); });
+  std::vector<bool> starts;
+  MenuModel::instance->StartYev = [&](bool skip) { starts.push_back(skip); };
+  game->Step(20);
+  EXPECT_EQ(MenuModel::instance->GetMenuUnlockedFrame(), MenuModel::UnlockedYev);
+  EXPECT_TRUE(starts.empty());
+  game->Tap("nextbutton");
+  game->Step(20);
+  EXPECT_THAT(starts, ElementsAre(false));
+  EXPECT_FALSE(NymMain::instance->GetStage());
+}
+
+TEST_F(Kit, TheHandStandsInForThePointerUntilTheSceneIsLeft) {
+  Play({.frames = 2}, {"nuke", "hand"}, [](SceneScript scene) {
+    AddHandChoice(scene, {"c", 5}, {{"nuke", "NymNuke"}});
+  });
+  const Stage& stage = *game->GetPlayer().stage;
+  game->GetPlayer().pointer.Move({10, 110});
+  EXPECT_FALSE(stage.pointerVisible);
+  EXPECT_EQ(game->Require("hand").GetPose().position.x, 10);
+  game->Tap(Point{12, 112});
+  EXPECT_THAT(game->TakeLog(), Contains("Going to NymNuke"));
+  Do([] { NymMain::instance->GotoMainMenu(); });
+  EXPECT_TRUE(stage.pointerVisible);
+}
+
+TEST_F(Kit, TheMuseumsCountedGagsWinOnTheThirdGo) {
+  Play({.frames = 2}, {"pokebutt"}, [](SceneScript scene) {
+    MakeErrorPopUp(scene);
+    AddJumbleGag(scene, 1);
+  });
+  for (int go = 1; go <= 3; ++go) {
+    game->Start("NymJumble");
+    game->Tap("pokebutt");
+    game->Tap("pokebutt");
+    EXPECT_EQ(Won("nym_d6"), go == 3);
+    EXPECT_EQ(Won("nym_error"), go == 3);
+  }
+}
+
+TEST_F(Kit, TheSoundtrackToggleOpensAPanelWhoseLinksAreBuildSettings) {
+  options.adjustDevice = [](Device& device) {
+    device.services.Provide(
+        std::make_shared<BuildSettings>(BuildSettings{"", {{"hix.credits-sneaky", "https://example.org/tune"}}}));
+  };
+  Open<HixMain>(HixSceneTable(), "PlungersScene/sountrackbutton__43");
+  for (const bool open : {true, false, true}) {
+    game->Tap(Point{10, 10});
+    game->Step(10);
+    EXPECT_EQ(game->Find("fullsoundtrack") != nullptr, open);
+  }
+  game->Tap("credits");
+  EXPECT_THAT(game->OpenedAddresses(), ElementsAre("https://example.org/tune"));
+}
+
+}  // namespace
+}  // namespace pembrin
