@@ -61,8 +61,8 @@ TEST_F(Packer, BadContentIsRefusedWithItsFileLineAndFault) {
       {"lines:\n  oi: [Oi]", "scene.yaml:2: the line has no Chinese"},
       {"lines:\n  oi: ['', 喂]", "scene.yaml:2: the line has no English"},
   };
-  for (const auto& [staging, fault] : cases) {
-    EXPECT_THAT([&, text = staging] { Pack(text); }, testing::ThrowsMessage<pack::ContentError>(HasSubstr(fault))) << staging;
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { Pack(bad.first); }, testing::ThrowsMessage<pack::ContentError>(HasSubstr(bad.second)));
   }
 }
 
@@ -113,7 +113,8 @@ TEST_F(Packer, ABalloonStaysOnTheStageAndOffTheFacesAndPeopleCarryTheirUnlockers
 
 TEST(KeyFitting, AnEasedMoveAndARestTakeAFewKeysAndTheRestIsExactlyStill) {
   std::vector<pack::Stance> samples(200);
-  for (int i = 0; i < 200; ++i) samples[i].position.x = 900 * format::Eased(format::Ease::InOut, std::min(i, 60) / 60.0);
+  for (int i = 0; i < 200; ++i)
+    samples[i].position.x = 900 * format::Eased(format::Ease::InOut, std::min(i, 60) / 60.0);
   const auto keys = pack::FitKeys(samples, 1, 100);
   ASSERT_EQ(keys.size(), 2);
   EXPECT_EQ(keys[0].ease(), format::Ease::InOut);

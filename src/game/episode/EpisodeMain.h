@@ -38,6 +38,7 @@ class EpisodeMain : public Container {
   int GetPath(const std::string& letter) const;
   virtual int EndingCount() const;
   bool HasAllFails() const { return uniqueFailCount == TotalUniqueFailCount; }
+  const SceneTable& Scenes() const { return sceneTable_; }
 
   void GotoMainMenu();
   void GotoNextGame();

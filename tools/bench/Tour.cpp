@@ -1,0 +1,99 @@
+#include "bench/Tour.h"
+
+#include "game/episode/EpisodeMain.h"
+#include "game/menu/MainScene.h"
+
+namespace pembrin {
+namespace {
+
+constexpr int StoryFrames = 150;  // a clip this long tells a story; shorter ones inside a scene are dressing
+constexpr int FramesAtRest = 40;  // watched after a scene has stopped: the fail screen, or the wait at a choice
+
+EpisodeMain* ControllerOn(const Stage& stage) {
+  return stage.Children().empty() ? nullptr : dynamic_cast<EpisodeMain*>(stage.Children().front().get());
+}
+
+}  // namespace
+
+std::vector<Tour::Frame> Tour::Run() {
+  VisitMenu();
+  Player& player = driver_.GetPlayer();
+  for (int slot = 0; slot < int(MenuModel::allGames.size()); ++slot) {
+    player.Run([slot] { MainScene::instance->StartSlot(slot, true); });
+    if (EpisodeMain* controller = ControllerOn(*player.stage)) {
+      VisitEpisode(*controller);
+      player.Run([controller] { controller->GotoMainMenu(); });
+    }
+  }
+  return frames_;
+}
+
+void Tour::Measure(const std::string& place, int number, const std::function<void()>& action) {
+  const double start = now_();
+  if (action) driver_.GetPlayer().Run(action);
+  driver_.Step();
+  driver_.Paint();
+  frames_.push_back({now_() - start, 1000 / driver_.GetPlayer().stage->frameRate, place, number});
+  driver_.TakeLog();
+}
+
+void Tour::TapAndWatch(const std::string& target, int frames) {
+  if (!driver_.Find(target)) return;
+  const Point point = driver_.PointOn(target);
+  Measure("tap " + target, 1, [&] { driver_.Tap(point); });
+  for (int frame = 2; frame <= frames; ++frame) Measure("tap " + target, frame);
+}
+
+void Tour::VisitMenu() {
+  driver_.Paint();
+  MainScene::instance->SetMenuUnlockedFrame(MenuModel::UnlockedZun);
+  for (int frame = 2; frame <= 76; ++frame) Measure("Titlescreen", frame);
+  TapAndWatch("{Titlescreen}", 100);
+  for (const std::string_view code : MenuModel::allGames) TapAndWatch("start" + std::string(code), 30);
+  TapAndWatch("Kez_ach", 30);
+  for (int page = 2; page <= 5; ++page) TapAndWatch("AchScreen.zunpage" + std::to_string(page), 3);
+  TapAndWatch("AchScreen.returnButton", 30);
+  TapAndWatch("Kez_bios", 30);
+  TapAndWatch("BiosScreen.gobutt", 3);
+  for (int page = 2; page <= 12; ++page) TapAndWatch("BiosScreen.zun" + std::to_string(page), 3);
+  TapAndWatch("BiosScreen.returnButton", 30);
+  // The packages that load in the background are asked for within this time.
+  driver_.Wait(110'000);
+}
+
+void Tour::VisitEpisode(EpisodeMain& controller) {
+  for (int toggles = 0; toggles < 2; ++toggles) TapAndWatch("map", 30);
+  for (const auto& [key, clipClass] : controller.Scenes()) {
+    const bool overlay = key == controller.episode.failScreenKey || key == controller.episode.map.key;
+    if (overlay || clipClass.find(filter_) == std::string::npos) continue;
+    PlayScene(controller, key, [&, &key = key] { controller.StartScene(key); });
+  }
+  while (!branches_.empty()) {
+    const auto [key, clipClass, frame] = branches_.extract(branches_.begin()).value();
+    if (seen_.contains({clipClass, frame})) continue;
+    driver_.Start(key);
+    auto* clip = dynamic_cast<Clip*>(driver_.Find("{" + clipClass + "}"));
+    if (clip) PlayScene(controller, key, [clip, frame = frame] { clip->GotoAndPlay(frame); });
+  }
+}
+
+void Tour::PlayScene(EpisodeMain& controller, const std::string& key, const std::function<void()>& start) {
+  const std::string& sceneClass = controller.Scenes().at(key);
+  Measure(sceneClass, 1, start);
+  for (int resting = 0; resting < FramesAtRest; ++resting) {
+    auto* scene = dynamic_cast<Clip*>(driver_.Find("{" + sceneClass + "}"));
+    if (!scene) return;
+    Container::Walk(*scene, [&](DisplayObject& object) {
+      const Clip* clip = object.AsClip();
+      if (!clip || (clip != scene && (clip->TotalFrames() < StoryFrames || clip->Model().name.empty()))) return;
+      if (seen_.emplace(clip->ClassName(), clip->CurrentFrame()).second) resting = 0;
+      // Not the hand-over to the next episode, which would end the visit.
+      for (const auto& label : clip->Model().labels) {
+        if (label.name.find("trans") == std::string::npos) branches_.emplace(key, clip->ClassName(), label.frame);
+      }
+    });
+    Measure(sceneClass, scene->CurrentFrame() + 1);
+  }
+}
+
+}  // namespace pembrin
