@@ -124,6 +124,17 @@ TEST_F(Shell, PlayAndSkipReplaceTheStageWithTheEpisodeWhichGivesTheMenuBack) {
   EXPECT_FALSE(MainScene::instance->skipIntro);
 }
 
+TEST_F(Shell, TheMuseumSetsItsRateWhichOutlastsTheBackgroundAndWhichTheBankLeavesAlone) {
+  Launch(MenuModel::UnlockedNym);
+  Player& player = game->GetPlayer();
+  player.SetActive(false);
+  player.SetActive(true);
+  EXPECT_EQ(player.stage->frameRate, 30);
+  player.Run([] { NymMain::instance->GotoMainMenu(); });
+  ExpectAWorkingMenu();
+  EXPECT_EQ(player.stage->frameRate, 30);
+}
+
 TEST_F(Shell, MovingOnToAnEpisodeWithoutScenesSaysWhyAndLandsOnAWorkingMenu) {
   Launch(MenuModel::UnlockedKez, false);
   game->GetPlayer().Run([] {
