@@ -1,4 +1,4 @@
-// Path a: from the landing to the plunger ending.
+// Path a: from the corridor to the plunger ending.
 
 #include "game/scenes/Hix/HixScenes.h"
 
