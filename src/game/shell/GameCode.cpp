@@ -2,6 +2,7 @@
 
 #include "game/scenes/Scenes.h"
 #include "game/screens/MenuScreens.h"
+#include "game/screens/StoreScreens.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/Main.h"
 
@@ -12,6 +13,8 @@ void DefineShellClasses(ClassSet& classes) {
   DefineTitleScreen(classes);
   DefineMainMenu(classes);
   DefineOptionsScreen(classes);
+  DefineAchievementsScreen(classes);
+  DefineBiosScreen(classes);
   DefineScenes(classes);
 }
 

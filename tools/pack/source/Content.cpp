@@ -137,7 +137,7 @@ std::vector<Data::Parameters> Content::Rows(const Data& query) const {
   const double take = query["take"].Number(double(rows.size()));
   for (auto i = size_t(query["skip"].Number(0)); i < rows.size() && double(picked.size()) < take; ++i) {
     const auto& [id, fields] = rows[i];
-    Data::Parameters row{{"id", id}, {"index", id.Made(double(picked.size()))}};
+    Data::Parameters row{{query["as"].Text("id"), id}, {"index", id.Made(double(picked.size()))}};
     for (const auto& [name, value] : fields.Entries()) row[name.Text()] = value;
     picked.push_back(std::move(row));
   }

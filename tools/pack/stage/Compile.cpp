@@ -60,7 +60,7 @@ class Compiler {
  private:
   void ReadSettings() {
     const Data table = definition_["table"], labels = definition_["labels"], properties = definition_["properties"];
-    table.Allow("of where order skip take cast start step label");
+    table.Allow("of where order skip take cast start step at label");
     const auto rows = table ? staging_.workshop.content.Rows(table) : std::vector<Data::Parameters>();
     const int start = int(table["start"].Number(1)), step = int(table["step"].Number(1));
     const int frames = int(definition_["frames"].Number(std::max(1, start + int(rows.size()) * step - 1)));
@@ -76,9 +76,13 @@ class Compiler {
       property.name = key.Text();
       property.value = value.Text();
     }
+    const auto firstOf = [&](size_t index) {
+      return FrameIn(table["at"] ? table["at"].Substituted(rows[index]) : table.Made(start + double(index) * step),
+                     frames);
+    };
     for (size_t index = 0; index < rows.size(); ++index) {
-      const int first = FrameIn(table.Made(start + double(index) * step), frames);
-      AddRow(table, rows[index], first, std::min(first + step - 1, frames));
+      const int first = firstOf(index), end = index + 1 < rows.size() ? firstOf(index + 1) : first + step;
+      AddRow(table, rows[index], first, std::min(end - 1, frames));
     }
   }
 

@@ -147,7 +147,7 @@ int Obey(Staging& staging, const Data& key, const Data& order, int frame) {
 
 void DirectEach(Staging& staging, const Data& key, const Data& order, int frame) {
   const Data each = order["each"];
-  each.Allow("of where order skip take columns step centre");
+  each.Allow("of where order skip take as columns step centre");
   const auto rows = staging.workshop.content.Rows(each);
   const int count = int(rows.size()), columns = std::max(1, int(each["columns"].Number(count)));
   const Point step = each["step"].Pair({});
