@@ -9,6 +9,7 @@ constexpr Point Padding{24, 17}, ThoughtSize{170, 130};
 constexpr Rect Room{14, 14, 1252, 560};  // clear of the edges and of the subtitle line
 constexpr double TailLength = 100;       // of the kit's drawings
 constexpr double Leash = 70;             // how far a speaker may stray before the balloon follows
+constexpr double BelowTheChin = 6000;    // as bad as covering so many square units of a face
 constexpr double BabbleVolume = 0.45;
 
 struct Balloon {
@@ -72,7 +73,8 @@ Point ChoosePlace(Staging& staging, const Actor& speaker, Point size, int first,
                           {-1, -0.7},
                           {0.5, -1.1},
                           {-0.5, -1.1}}) {
-    places.push_back({{way.x * ahead * beside, way.y * above}, 60.0 * double(places.size())});
+    places.push_back(
+        {{way.x * ahead * beside, way.y * above}, 60.0 * double(places.size()) + (way.y < 0 ? BelowTheChin : 0)});
   }
   for (const int frame : {first, (first + last) / 2, last}) {
     const Point middle = Centre(FaceOf(staging, speaker, frame));

@@ -54,7 +54,10 @@ void DefineHixCourtroom(const SceneKit& kit) {
   AddEvidenceRing(trial);
   AddLosingVerdict(trial);
   AddWinningArgument(trial);
-  kit.Scene("Hix_Cellphone/SneakyCredits_161").Unlock(139, "hix_legal").Ending(400, {.soundtrack = false}).NextGame(549);
+  kit.Scene("Hix_Cellphone/SneakyCredits_161")
+      .Unlock(139, "hix_legal")
+      .Ending(400, {.soundtrack = false})
+      .NextGame(549);
 }
 
 }  // namespace pembrin
