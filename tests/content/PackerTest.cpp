@@ -58,6 +58,7 @@ TEST_F(Packer, BadContentIsRefusedWithItsFileLineAndFault) {
       {"Scene:\n  cast:\n    pembrin: {say: oi}", "scene.yaml:3: unknown line 'oi'"},
       {"Scene:\n  cast:\n    x: {is: Scene}", "scene.yaml:3: the clip holds itself"},
       {"Scene:\n  cast: {\n", "scene.yaml:3: "},
+      {"tables:\n  t: {a: {remark: Off, and on}}", "scene.yaml:2: 'and on' has no value"},
       {"lines:\n  oi: [Oi]", "scene.yaml:2: the line has no Chinese"},
       {"lines:\n  oi: ['', 喂]", "scene.yaml:2: the line has no English"},
   };

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "format/Geometry.h"
 #include "package_generated.h"
 #include "runtime/base/Bytes.h"
-#include "runtime/base/Geometry.h"
 
 namespace pembrin {
 

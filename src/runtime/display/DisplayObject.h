@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "format/Geometry.h"
 #include "runtime/base/EventDispatcher.h"
-#include "runtime/base/Geometry.h"
 #include "runtime/display/Filter.h"
 
 namespace pembrin {

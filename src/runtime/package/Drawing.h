@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "runtime/base/Geometry.h"
+#include "format/Geometry.h"
 
 using cairo_t = struct _cairo;
 

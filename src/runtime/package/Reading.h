@@ -1,7 +1,7 @@
 #pragma once
 
+#include "format/Geometry.h"
 #include "package_generated.h"
-#include "runtime/base/Geometry.h"
 
 namespace pembrin {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/base/Geometry.h"
+#include "format/Geometry.h"
 
 namespace pembrin {
 

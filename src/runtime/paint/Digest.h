@@ -3,7 +3,7 @@
 #include <bit>
 #include <string>
 
-#include "runtime/base/Geometry.h"
+#include "format/Geometry.h"
 
 namespace pembrin {
 

@@ -36,6 +36,7 @@ Content::Content(const std::filesystem::path& root) {
     if (file.ends_with(".yaml") && !file.starts_with("sound/")) Read(Data::Load(root, file));
   }
   CheckLines();
+  CheckRows();
   ListBios();
 }
 
@@ -69,6 +70,17 @@ void Content::CheckLines() const {
     if (line.At(2)) key.Fail("the line has more than two texts");
     if ((key.Text() + chinese).find_first_of("=\r\n") != std::string::npos) key.Fail("'=' or a line break in a line");
     if (!EpisodeAt(key.place)) key.Fail("the line belongs to no episode");
+  }
+}
+
+// In {remark: Off the peg, and off}, YAML takes the end of the text for a key without a value.
+void Content::CheckRows() const {
+  for (const auto& [name, table] : tables_) {
+    for (const auto& [id, row] : table.All()) {
+      for (const auto& [field, value] : row.Entries()) {
+        if (!value) field.Fail("'" + field.Text() + "' has no value (does a text with a comma lack quotes?)");
+      }
+    }
   }
 }
 

@@ -48,6 +48,7 @@ class Content {
  private:
   void Read(const Data& file);
   void CheckLines() const;
+  void CheckRows() const;
   void ListBios();
   std::vector<Data::Entry> AllRows(const Data& of) const;
 

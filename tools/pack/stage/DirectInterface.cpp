@@ -5,7 +5,7 @@ namespace pembrin::pack {
 namespace {
 
 constexpr double CardRow = 630, WidestCard = 200, CardGap = 22, CardHeight = 150;
-constexpr Point FirstButton{52, 52};
+constexpr Point FirstButton{52, 80};  // below the line that the porting layer may write across the top
 constexpr double ButtonStep = 78;
 
 // The size of a notice's lettering, which its template in the kit has too, and where and how long it shows by default.
