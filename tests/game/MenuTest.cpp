@@ -186,6 +186,15 @@ TEST_F(Menu, TakesNoInputOnceThePlayTransitionHasBegun) {
   EXPECT_THAT(game->TakeLog(), IsEmpty());
 }
 
+TEST_F(Menu, PlayPressedDuringASlideShowsTheCardOfTheEpisodeThatStarts) {
+  OpenWith({"u_5", "s_5"});
+  game->Tap("startkez");
+  game->Tap("prevbg.playbutt");
+  EXPECT_EQ(ClipAt("{_0_MainMenu/playtransRside_166}").CurrentLabel(), "kez");
+  game->Step(45);
+  EXPECT_THAT(game->TakeLog(), Contains("starting kez"));
+}
+
 TEST_F(Menu, TheSwitchesAreSavedAndOnlyEnteringFullScreenAsksFirst) {
   const auto fullScreen = [this] { return game->GetPlayer().stage->fullScreen; };
   BootToMenu();

@@ -44,9 +44,10 @@ void DefineMenuClip(ClassSet& classes) {
       .At(31, [](Clip&) { Helpers::StopFaderMusic(); })
       .StopAt({65})
       .At(65, [](Clip&) { Menu().PlayGame(); });
+  // A slide that is under way ends before the launch does, so the card names the slot that it ends on.
   classes.Scripts("_0_MainMenu/playtransRside_166")
       .StopAt({1, 6, 11, 16, 21, 26})
-      .At(1, [](Clip& clip) { clip.GotoAndStop(Menu().CurrentFrameString()); }, {.labels = GameLabels});
+      .At(1, [](Clip& clip) { clip.GotoAndStop(GameLabels[Menu().targetbg]); }, {.labels = GameLabels});
 }
 
 void DefineGameButtons(ClassSet& classes) {
