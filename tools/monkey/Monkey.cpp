@@ -150,14 +150,14 @@ void Monkey::ProveRest() {
   bool led = LeadsOn(place, plays, Look().failScreens.empty() ? 0 : FramesToSettle);
   std::set<std::string> tried;
   const auto untried = [&](const std::string& name) { return tried.contains(name) || detours_.contains(name) ? 0 : 1; };
-  for (const int patience : {FramesToSettle, LongestInset, 0}) {
+  for (int waited = 0; !led && waited < LongestInset; waited += FramesToSettle) {
     while (const auto aim = led ? std::nullopt : Draw(untried)) {
       tried.insert(aim->name);
       Tap(*aim);
       if (detours_.contains(aim->name)) return;  // the proof starts again at the next visit
       led = LeadsOn(place, plays, FramesToAnswer);
     }
-    led = led || LeadsOn(place, plays, patience);
+    led = led || LeadsOn(place, plays, FramesToSettle);
   }
   if (!led) throw std::runtime_error("no tap leads on");
   proved_.insert(place);
