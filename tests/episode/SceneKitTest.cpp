@@ -37,6 +37,15 @@ TEST_F(Kit, ATimedChoiceTakesOnePressAndOnlyWithinItsWindow) {
   EXPECT_EQ(main.GetPath("b"), 5);
 }
 
+TEST_F(Kit, ATapOnTheSergeantWinsTheShowdownAndCollectsHisBio) {
+  Launch(MenuModel::UnlockedHix);
+  game->Start("showdown");
+  game->Until("{Hix_Chase}", 1232);
+  game->Tap("bios_sideburns");
+  EXPECT_EQ(LabelOf("{Hix_Chase}"), "Matrix");
+  EXPECT_THAT(game->TakeLog(), Contains("unlocked hix_sideburns"));
+}
+
 TEST_F(Kit, TheEvidenceRingClosesOnItselfAndOnlyTheBagWins) {
   const std::map<std::string, int> labels{{"Evidence", 1392}, {"badge", 1393},  {"bag", 1399},
                                           {"photo", 1404},    {"device", 1410}, {"tape", 1416},

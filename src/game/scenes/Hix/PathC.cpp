@@ -31,6 +31,10 @@ void DefineChase(const SceneKit& kit) {
   chase.Fail(562, "hix_chase2Time", "d1").Stop(566);
   chase.Unlock(602, "hix_brawl").Fail(614, "hix_chase2Down", "d1").Stop(617);
 
+  // The sergeant's unlocker must hear his tap before the option does, which takes him off the stage.
+  chase.Do(1232, [](Clip& scene) {
+    if (Clip* sergeant = scene.Child("bios_sideburns")) sergeant->RunPendingScript();
+  });
   chase.SetPath(871, {"c", 5})
       .Timed(1232, {.plain = true}, {{"showdown", Label{"Matrix"}}, {"bios_sideburns", Label{"Matrix"}}})
       .Disarm(1248, {"bios_sideburns"});
