@@ -70,7 +70,7 @@ void Tour::VisitEpisode(EpisodeMain& controller) {
   }
   while (!branches_.empty()) {
     const auto [key, clipClass, frame] = branches_.extract(branches_.begin()).value();
-    if (seen_.contains({clipClass, frame})) continue;
+    if (!seen_.emplace(clipClass, frame).second) continue;
     driver_.Start(key);
     auto* clip = dynamic_cast<Clip*>(driver_.Find("{" + clipClass + "}"));
     if (clip) PlayScene(controller, key, [clip, frame = frame] { clip->GotoAndPlay(frame); });

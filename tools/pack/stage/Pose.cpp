@@ -6,6 +6,8 @@ namespace pembrin::pack {
 namespace {
 
 constexpr int BlendFrames = 6;
+// Breathing is too slow for its steps to show, and somebody who only breathes is then not repainted on every frame.
+constexpr int FramesToABreath = 4;
 
 struct ChannelName {
   int channel;
@@ -80,7 +82,7 @@ Posture PostureAt(const Steps<Action>& actions, const Action::Layer* rest, int e
   const auto during = [&](const auto& self, int moment) -> Posture {
     const auto& [since, action] = actions.Step(moment);
     Posture posture;
-    if (rest) rest->pose->ApplyTo(posture, frame - rest->since);
+    if (rest) rest->pose->ApplyTo(posture, frame - rest->since - (frame - rest->since) % FramesToABreath);
     for (const auto& layer : action.layers) layer.pose->ApplyTo(posture, (frame - layer.since) * layer.speed);
     if (since <= entrance || frame - since + 1 >= BlendFrames) return posture;
 
