@@ -30,7 +30,7 @@ void PlaceButtons(Staging& staging, const Data& order, int frame, int until) {
   const Data wanted = order["buttons"];
   Point at = FirstButton;
   for (const auto& [name, look] : standard.Entries()) {
-    const auto listed = [&](const Data& each) { return each.Is(name.Text()); };
+    const auto listed = [&name = name](const Data& each) { return each.Is(name.Text()); };
     if (wanted ? std::ranges::none_of(wanted.Items(), listed) : order["timed"].Truth()) continue;
     PlaceControl(staging, name, look, at, frame, until);
     at.x += ButtonStep;
