@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monkey/View.h"
+#include "drive/View.h"
 
 namespace pembrin {
 

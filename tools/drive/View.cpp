@@ -1,4 +1,4 @@
-#include "monkey/View.h"
+#include "drive/View.h"
 
 namespace pembrin {
 namespace {
