@@ -71,7 +71,7 @@ TEST_F(Binding, EveryFrameLabelChildSoundAndLineThatAScriptUsesExists) {
       Check(model, found->second);
     }
   }
-  for (const std::string& name : unstaged) std::cout << "not staged yet: " << name << '\n';
+  EXPECT_THAT(unstaged, testing::IsEmpty()) << "these classes have scripts but no content";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/Hix/HixMain.h"
 #include "game/Kez/KezMain.h"
+#include "game/Nym/NymMain.h"
 #include "play/Completionist.h"
 
 namespace pembrin {
@@ -77,6 +78,52 @@ TEST_F(Walkthrough, ThePrison) {
   EXPECT_EQ(HixMain::instance->uniqueFailCount, 18);
   EXPECT_EQ(HixMain::instance->totalFailCount, failsShown);
   EXPECT_EQ(HixMain::instance->EndingCount(), 3);
+}
+
+TEST_F(Walkthrough, TheMuseum) {
+  gags = {"tldr"};
+  retryButton = "retry";
+  // clang-format off
+  const std::vector<Choice> undetected{
+      {"introbutt", "Nym_0_Intro", 660, 660, {}, {"sneakin"}},
+      // With the fail that leads to the map, the bell is rung three times.
+      {"a1butt", "Nym_A1_Sneakin", 109, 109,
+       {{"nym_jumble", {"jumble"}}, {"nym_jumble", {"jumble"}}, {"nym_teleporter", {"antigrav"}},
+        {"nym_shrinkray", {"shrinkray"}}, {"nym_liquid", {"liquid"}}}, {"teleporter"}},
+      {"a2butt", "Nym_A2_Rooftop", 97, 97,
+       {{"nym_tranq", {"tranq"}}, {"nym_fpunch", {"fpunch"}}, {"nym_invisible", {"invis"}}}, {"penny"}},
+      {"a3butt", "Nym_A3_DiamondAbove", 102, 102, {{"nym_drop", {"drop"}}, {"nym_wormhole", {"wormhole"}}}, {"wire"}},
+      {"a4butt", "Nym_A4_DiamondSneak", 88, 88, {{"nym_lasercut", {"lcutter"}}}, {"hammer"}},
+      {"a5butt", "Nym_A5_BoxTrans", 191, 191, {{"nym_cannon", {"cannon"}}, {"nym_cheese", {"cheese"}}}, {"plank"}},
+      {"a6butt", "Nym_A6_Backdoor", 123, 123,
+       {{"nym_neck", {"neck"}}, {"nym_rifle", {"rifle"}}, {"nym_jump", {"jump"}}}, {"diamond"}}};
+  const std::vector<Choice> aggressive{
+      {"b1butt", "Nym_B1_Timed1", 1, 39,
+       {{"nym_timed1kick", {"kick"}}, {"nym_timed1jump", {"jump"}}, {"nym_timed1miss"}}, {"ram"}},
+      {"b2butt", "Nym_B2_Timed2", 1, 53,
+       {{"nym_timed2lance", {"lance"}}, {"nym_timed2flail", {"flail"}}, {"nym_timed2miss"}}, {"shield"}},
+      {"b3butt", "Nym_B3_Timed3", 1, 50, {{"nym_timed3basket", {"basket"}}, {"nym_timed3miss"}}, {"towcable"}},
+      {"b4butt", "Nym_B4_Timed4", 1, 144, {{"nym_timed4branch", {"branch"}}, {"nym_timed4miss"}}, {"rock"}},
+      {"b5butt", "Nym_B4_Timed4", 650, 731, {{"nym_timed5snade", {"snade"}}, {"nym_timed5miss"}}, {"bubble"}},
+      {"b6butt", "Nym_B6_Timed6", 1, 38,
+       {{"nym_timed6drive", {"drive"}}, {"nym_timed6bribe", {"bribe"}}, {"nym_timed6miss"}}, {"diamondkick"}}};
+  const std::vector<Choice> epic{
+      {"c1butt", "Nym_C1_WWIIRoom", 350, 452, {{"nym_gun", {"gun"}}, {"nym_bomb", {"bomb"}}, {"nym_timedwwii"}},
+       {"plane"}},
+      {"c2butt", "SleepingScenne/SleepingScene_2", 1, 74, {{"nym_sleepdiamond", {"diamondhall"}}}, {"retroroom"}},
+      {"c3butt", "Nym_C3_RetroTrans", 87, 87,
+       {{"nym_alien", {"alien"}}, {"nym_crowbar", {"crowbar"}}, {"nym_goodball", {"goodball"}}}, {"mushroom"}},
+      {"c4butt", "Nym_C4_CCCChoice", 1, 1,
+       {{"nym_nuke", {"nuke"}}, {"nym_zero", {"dividezero"}}, {"nym_satellite", {"satellite"}}}, {"robot"}}};
+  // clang-format on
+  PlayPath(MenuModel::UnlockedNym, {}, undetected, "{menu_MainMenu}");
+  PlayPath(MenuModel::UnlockedNym, {"bustin"}, aggressive, "{menu_MainMenu}");
+  PlayPath(MenuModel::UnlockedNym, {"sneakin", "pick"}, epic, "{menu_MainMenu}");
+
+  ExpectAllKept("nym", 10, 27);
+  EXPECT_EQ(NymMain::instance->uniqueFailCount, 40);
+  EXPECT_THAT(NymMain::instance->paintings, testing::SizeIs(30));
+  EXPECT_EQ(NymMain::instance->EndingCount(), 3);
 }
 
 }  // namespace
