@@ -37,9 +37,8 @@ void DefineWarRoom(const SceneKit& kit) {
       .Do(1, [](Clip& clip) { clip.mouseEnabled = clip.mouseChildren = false; })
       .Stop(328);
 
-  // An option may be pressed in the middle of a line.
-  kit.Scene("Nym_C1_Gun").Clear(1).Fail(116, "nym_gun", "ww2").Stop(120);
-  kit.Scene("Nym_C1_Bomb").Clear(1).Fail(68, "nym_bomb", "ww2").Stop(72);
+  kit.Scene("Nym_C1_Gun").Fail(116, "nym_gun", "ww2").Stop(120);
+  kit.Scene("Nym_C1_Bomb").Fail(68, "nym_bomb", "ww2").Stop(72);
   kit.Scene("Nym_C1_Plane").Clears({1, 2}).Line(64, "nym_c1_plane_gottawarm", 91).Transition(110, "NymSleeping");
 }
 
