@@ -62,7 +62,8 @@ void Monkey::Act() {
   }
   Settle();
   Step(random_.Below(12));
-  if (game_->GetPlayer().application.ExitCode()) Boot();
+  // Only once, since every restart would hide memory that had been piling up. Later the game plays on regardless.
+  if (game_->GetPlayer().application.ExitCode() && !std::exchange(restarted_, true)) Boot();
 }
 
 void Monkey::Step(int frames) {

@@ -54,6 +54,7 @@ class Monkey {
   std::optional<Driver> game_;
   Referee referee_;
   int frames_ = 0;
+  bool restarted_ = false;
   std::map<std::string, int> taps_;  ///< by scene class and control
   std::set<std::string> detours_;    ///< controls that have opened a screen or left the episode
   std::set<std::string> proved_;
