@@ -20,14 +20,15 @@ void DefineBathroom(const SceneKit& kit) {
 void DefineChase(const SceneKit& kit) {
   const std::string theme = "dnb";
   auto chase = kit.Scene("Hix_Chase");
+  chase.SetPath(1, {"c", 3}).SetPath(272, {"c", 4});
   for (const int frame : {1, 272}) chase.StartMusic(frame, "DrumBassSong", 0.5, theme);
   for (const int frame : {132, 214, 538, 587, 795}) chase.StopMusic(frame, theme);
 
-  chase.SetPath(1, {"c", 3}).Timed(102, {.plain = true}, {{"oneup", Label{"c1"}}, {"onedown", Label{"d1"}}});
+  chase.Timed(102, {.plain = true}, {{"oneup", Label{"c1"}}, {"onedown", Label{"d1"}}});
   chase.Fail(192, "hix_chase1Time", "HixChase").Stop(196);
   chase.Fail(268, "hix_chase1Up", "HixChase").Stop(271);
 
-  chase.SetPath(272, {"c", 4}).Timed(491, {.plain = true}, {{"twodown", Label{"e1"}}, {"twoleft", Label{"f1"}}});
+  chase.Timed(491, {.plain = true}, {{"twodown", Label{"e1"}}, {"twoleft", Label{"f1"}}});
   chase.Fail(562, "hix_chase2Time", "d1").Stop(566);
   chase.Unlock(602, "hix_brawl").Fail(614, "hix_chase2Down", "d1").Stop(617);
 
