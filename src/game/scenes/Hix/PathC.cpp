@@ -6,7 +6,9 @@ namespace pembrin {
 namespace {
 
 void DefineBathroom(const SceneKit& kit) {
-  kit.Scene("Hix_Drill").Choice(293, Path{"c", 2}, {{"opacitator", "HixOpacitator"}, {"crowbar", "HixCrowbar"}});
+  kit.Scene("Hix_Drill")
+      .SetPath(293, {"c", 2})
+      .Choice(293, {{"opacitator", "HixOpacitator"}, {"crowbar", "HixCrowbar"}});
   kit.Scene("Hix_Opacitator")
       .UnlockOnTap(66, "jokemedal", "hix_joke")
       .Skip(66, "dumskip", "DumSkip")

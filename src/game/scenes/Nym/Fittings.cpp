@@ -11,7 +11,11 @@ void DefineFailScreen(const SceneKit& kit) {
   screen.Counter(5, "failcount", &EpisodeMain::totalFailCount).Counter(5, "unique", &EpisodeMain::uniqueFailCount);
   screen.FailText(9, "failLabel").Stops({20, 46});
   for (const int frame : {20, 34}) screen.StandardButtons(frame).RetryButton(frame, "retry");
-  kit.Scene("FAILscreen/NymFailtext_19").UnlockOnTap(98, "tldr", "nym_tldr");
+
+  constexpr int FirstText = 2, FramesPerText = 12, Texts = 40;
+  auto texts = kit.Scene("FAILscreen/NymFailtext_19");
+  for (int text = 0; text < Texts; ++text) texts.Stop(FirstText + text * FramesPerText);
+  texts.UnlockOnTap(98, "tldr", "nym_tldr");
 }
 
 void DefineMap(const SceneKit& kit) {
