@@ -8,6 +8,7 @@ namespace {
 
 constexpr int StoryFrames = 150;  // a clip this long tells a story; shorter ones inside a scene are dressing
 constexpr int FramesAtRest = 40;  // watched after a scene has stopped: the fail screen, or the wait at a choice
+constexpr size_t FramesPerPause = 250;
 
 EpisodeMain* ControllerOn(const Stage& stage) {
   return stage.Children().empty() ? nullptr : dynamic_cast<EpisodeMain*>(stage.Children().front().get());
@@ -35,6 +36,7 @@ void Tour::Measure(const std::string& place, int number, const std::function<voi
   driver_.Paint();
   frames_.push_back({now_() - start, 1000 / driver_.GetPlayer().stage->frameRate, place, number});
   driver_.TakeLog();
+  if (frames_.size() % FramesPerPause == 1) pause_();
 }
 
 void Tour::TapAndWatch(const std::string& target, int frames) {

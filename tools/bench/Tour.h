@@ -19,8 +19,9 @@ class Tour {
   };
 
   /// `now` is the clock to measure by, in milliseconds. Only scenes whose class holds `filter` are played.
-  Tour(Driver& driver, std::function<double()> now, std::string filter)
-      : driver_(driver), now_(std::move(now)), filter_(std::move(filter)) {}
+  /// `pause` is called now and then between two frames.
+  Tour(Driver& driver, std::function<double()> now, std::string filter, std::function<void()> pause)
+      : driver_(driver), now_(std::move(now)), filter_(std::move(filter)), pause_(std::move(pause)) {}
 
   std::vector<Frame> Run();
 
@@ -35,6 +36,7 @@ class Tour {
   Driver& driver_;
   std::function<double()> now_;
   std::string filter_;
+  std::function<void()> pause_;
   std::vector<Frame> frames_;
   std::set<std::pair<std::string, int>> seen_;  ///< frames of clip classes
   /// The labels met and still to be played from: the scene's key, the clip's class, the frame.

@@ -17,15 +17,19 @@ double Milliseconds(clockid_t clock) {
   return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
-double Median(int runs, const std::function<double()>& now, const std::function<void()>& work) {
+double Median(std::vector<double> times) {
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+double MedianTime(int runs, const std::function<double()>& now, const std::function<void()>& work) {
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     const double start = now();
     work();
     times.push_back(now() - start);
   }
-  std::ranges::sort(times);
-  return times[times.size() / 2];
+  return Median(std::move(times));
 }
 
 // librsvg drawing a backdrop and six puppets once.
@@ -36,7 +40,7 @@ double Yardstick(const std::function<double()>& now) {
   if (!crowd) throw std::runtime_error("cannot read " + path.string());
   const Canvas canvas(int(Stage::StageWidth), int(Stage::StageHeight), Canvas::Solid);
   const RsvgRectangle viewport{0, 0, Stage::StageWidth, Stage::StageHeight};
-  return Median(201, now, [&] { rsvg_handle_render_document(crowd.get(), Pen(canvas), &viewport, nullptr); });
+  return MedianTime(9, now, [&] { rsvg_handle_render_document(crowd.get(), Pen(canvas), &viewport, nullptr); });
 }
 
 // A new process of this program, as far as its first painted frame and its exit.
@@ -102,12 +106,12 @@ int main(int argc, char** argv) {
     const auto now = [processorTime] {
       return Milliseconds(processorTime ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC);
     };
-    auto frames = Tour(driver, now, filter).Run();
+    // The yardstick is taken all through the tour, since a machine's speed drifts.
+    std::vector<double> yardsticks;
+    auto frames = Tour(driver, now, filter, [&] { yardsticks.push_back(Yardstick(now)); }).Run();
     std::filesystem::remove_all(storage);
-    Report(std::move(frames), Yardstick(now),
-           Median(
-               5, [] { return Milliseconds(CLOCK_MONOTONIC); }, StartAnother),
-           worstCount);
+    const auto wallClock = [] { return Milliseconds(CLOCK_MONOTONIC); };
+    Report(std::move(frames), Median(yardsticks), MedianTime(5, wallClock, StartAnother), worstCount);
   } catch (const std::exception& error) {
     fmt::print(stderr, "pembrin-bench: {}\n", error.what());
     return 1;
