@@ -8,7 +8,7 @@ namespace {
 
 constexpr int StoryFrames = 150;  // a clip this long tells a story; shorter ones inside a scene are dressing
 constexpr int FramesAtRest = 40;  // watched after a scene has stopped: the fail screen, or the wait at a choice
-constexpr size_t FramesPerPause = 250;
+constexpr size_t FramesPerYardstick = 250;
 
 EpisodeMain* ControllerOn(const Stage& stage) {
   return stage.Children().empty() ? nullptr : dynamic_cast<EpisodeMain*>(stage.Children().front().get());
@@ -30,13 +30,13 @@ std::vector<Tour::Frame> Tour::Run() {
 }
 
 void Tour::Measure(const std::string& place, int number, const std::function<void()>& action) {
+  const double yardstick = frames_.size() % FramesPerYardstick == 0 ? yardstick_() : frames_.back().yardstick;
   const double start = now_();
   if (action) driver_.GetPlayer().Run(action);
   driver_.Step();
   driver_.Paint();
-  frames_.push_back({now_() - start, 1000 / driver_.GetPlayer().stage->frameRate, place, number});
+  frames_.push_back({now_() - start, 1000 / driver_.GetPlayer().stage->frameRate, yardstick, place, number});
   driver_.TakeLog();
-  if (frames_.size() % FramesPerPause == 1) pause_();
 }
 
 void Tour::TapAndWatch(const std::string& target, int frames) {

@@ -13,15 +13,18 @@ class Tour {
  public:
   struct Frame {
     double milliseconds;
-    double period;  ///< at the frame rate in force
+    double period;     ///< at the frame rate in force
+    double yardstick;  ///< as last timed
     std::string place;
     int number;
+
+    double Yardsticks() const { return milliseconds / yardstick; }
   };
 
   /// `now` is the clock to measure by, in milliseconds. Only scenes whose class holds `filter` are played.
-  /// `pause` is called now and then between two frames.
-  Tour(Driver& driver, std::function<double()> now, std::string filter, std::function<void()> pause)
-      : driver_(driver), now_(std::move(now)), filter_(std::move(filter)), pause_(std::move(pause)) {}
+  /// `yardstick` times the reference drawing; it is called again and again, since a machine's speed drifts.
+  Tour(Driver& driver, std::function<double()> now, std::string filter, std::function<double()> yardstick)
+      : driver_(driver), now_(std::move(now)), filter_(std::move(filter)), yardstick_(std::move(yardstick)) {}
 
   std::vector<Frame> Run();
 
@@ -36,7 +39,7 @@ class Tour {
   Driver& driver_;
   std::function<double()> now_;
   std::string filter_;
-  std::function<void()> pause_;
+  std::function<double()> yardstick_;
   std::vector<Frame> frames_;
   std::set<std::pair<std::string, int>> seen_;  ///< frames of clip classes
   /// The labels met and still to be played from: the scene's key, the clip's class, the frame.

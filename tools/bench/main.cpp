@@ -17,11 +17,6 @@ double Milliseconds(clockid_t clock) {
   return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
-double Median(std::vector<double> times) {
-  std::ranges::sort(times);
-  return times[times.size() / 2];
-}
-
 double MedianTime(int runs, const std::function<double()>& now, const std::function<void()>& work) {
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
@@ -29,7 +24,8 @@ double MedianTime(int runs, const std::function<double()>& now, const std::funct
     work();
     times.push_back(now() - start);
   }
-  return Median(std::move(times));
+  std::ranges::sort(times);
+  return times[times.size() / 2];
 }
 
 // librsvg drawing a backdrop and six puppets once.
@@ -53,24 +49,29 @@ void StartAnother() {
   if (status != 0) throw std::runtime_error("the game did not start");
 }
 
-void Report(std::vector<Tour::Frame> frames, double yardstick, double startUp, int worstCount) {
-  const auto row = [&](const char* what, double time, double target) {
-    fmt::print("{:<34}{:8.2f} ms {:7.2f} yardsticks  target {:6.1f} ms  {}\n", what, time, time / yardstick, target,
-               time <= target ? "met" : "MISSED");
+void Report(std::vector<Tour::Frame> frames, double startUp, int worstCount) {
+  const auto row = [](const char* what, double figure, double target, const char* unit) {
+    fmt::print("{:<34}{:8.2f} {:<10}  target {:5.1f}  {}\n", what, figure, unit, target,
+               figure <= target ? "met" : "MISSED");
   };
-  std::ranges::sort(frames, {}, &Tour::Frame::milliseconds);
+  const auto percentile = [&](size_t rank, auto figure) {
+    std::ranges::sort(frames, {}, figure);
+    return std::invoke(figure, frames[frames.size() * rank / 100]);
+  };
+  const double yardstick = percentile(50, &Tour::Frame::yardstick);
   const auto worst = std::ranges::max(frames, {}, [](const auto& frame) { return frame.milliseconds / frame.period; });
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  fmt::print("{:<34}{:8.2f} ms\n{:<34}{:8}\n", "yardstick", yardstick, "frames played", frames.size());
-  row("median frame", frames[frames.size() / 2].milliseconds, yardstick / 2);
-  row("99th percentile", frames[frames.size() * 99 / 100].milliseconds, 2 * yardstick);
-  row("worst frame", worst.milliseconds, worst.period);
-  row("start to the first title frame", startUp, 100 * yardstick);
-  fmt::print("{:<34}{:8} MB{:20}target  150.0 MB\n", "most resident memory", usage.ru_maxrss / 1024, "");
+  fmt::print("{:<34}{:8.2f} ms\n{:<34}{:8}\n", "median yardstick", yardstick, "frames played", frames.size());
+  row("median frame", percentile(50, &Tour::Frame::Yardsticks), 0.5, "yardsticks");
+  row("99th percentile", percentile(99, &Tour::Frame::Yardsticks), 2, "yardsticks");
+  row("worst frame", worst.milliseconds, worst.period, "ms");
+  row("start to the first title frame", startUp / yardstick, 100, "yardsticks");
+  row("most resident memory", double(usage.ru_maxrss) / 1024, 150, "MB");
 
+  std::ranges::sort(frames, {}, &Tour::Frame::milliseconds);
   std::map<std::string, int> slow;
-  for (const auto& frame : frames) slow[frame.place] += frame.milliseconds > 2 * yardstick;
+  for (const auto& frame : frames) slow[frame.place] += frame.Yardsticks() > 2;
   fmt::print("\nThe places with the slowest frames, and how many of theirs took over two yardsticks:\n");
   for (auto frame = frames.rbegin(); frame != frames.rend() && worstCount > 0; ++frame) {
     const auto count = slow.extract(frame->place);
@@ -106,12 +107,10 @@ int main(int argc, char** argv) {
     const auto now = [processorTime] {
       return Milliseconds(processorTime ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC);
     };
-    // The yardstick is taken all through the tour, since a machine's speed drifts.
-    std::vector<double> yardsticks;
-    auto frames = Tour(driver, now, filter, [&] { yardsticks.push_back(Yardstick(now)); }).Run();
+    auto frames = Tour(driver, now, filter, [&] { return Yardstick(now); }).Run();
     std::filesystem::remove_all(storage);
     const auto wallClock = [] { return Milliseconds(CLOCK_MONOTONIC); };
-    Report(std::move(frames), Median(yardsticks), MedianTime(5, wallClock, StartAnother), worstCount);
+    Report(std::move(frames), MedianTime(5, wallClock, StartAnother), worstCount);
   } catch (const std::exception& error) {
     fmt::print(stderr, "pembrin-bench: {}\n", error.what());
     return 1;
