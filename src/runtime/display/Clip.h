@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <variant>
 
 #include "runtime/display/ClipScripts.h"
@@ -42,13 +41,6 @@ class Clip : public Container {
   std::optional<int> Resolve(const FrameRef& target) const;
   const ClipModel& Model() const { return *model_; }
 
-  /// An object of the scripts' own that lives as long as the clip, made on first use. A clip has only one.
-  template <class T>
-  T& State() {
-    if (!state_.has_value()) state_ = std::make_shared<T>();
-    return *std::any_cast<std::shared_ptr<T>&>(state_);
-  }
-
   std::string ClassName() const override { return model_->name.empty() ? "Clip" : std::string(model_->name); }
   Clip* AsClip() override { return this; }
 
@@ -69,7 +61,6 @@ class Clip : public Container {
   std::shared_ptr<const ClipScripts> scripts_;
   Timeline timeline_;
   TimelineSounds sounds_;
-  std::any state_;
   int frame_ = 1;
   bool playing_;
   bool pending_ = false;

@@ -41,11 +41,4 @@ std::shared_ptr<const Sound> ClassDomain::FindSound(std::string_view className) 
   return found ? *found : nullptr;
 }
 
-std::vector<std::string> ClassDomain::ClipNames() const {
-  std::vector<std::string> names;
-  names.reserve(clips_.size());
-  for (const auto& entry : clips_) names.push_back(entry.first);
-  return names;
-}
-
 }  // namespace pembrin

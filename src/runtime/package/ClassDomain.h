@@ -25,9 +25,6 @@ class ClassDomain : public std::enable_shared_from_this<ClassDomain> {
     return statics ? *statics : nullptr;
   }
 
-  /// The clip classes of this domain itself, in alphabetical order.
-  std::vector<std::string> ClipNames() const;
-
  private:
   template <class T>
   using Table = std::map<std::string, T, std::less<>>;

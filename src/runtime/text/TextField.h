@@ -25,7 +25,6 @@ class TextField : public Artwork {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { Change(text_, std::move(text)); }
-  const TextFormat& Format() const { return format_; }
   void SetFormat(TextFormat format) { Change(format_, std::move(format)); }
   void SetWordWrap(bool wrap) { Change(wordWrap_, wrap); }
   /// Centres the lines between the top and the bottom of the box.
