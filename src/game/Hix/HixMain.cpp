@@ -40,11 +40,7 @@ const Episode& Prison() {
 }  // namespace
 
 HixMain::HixMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Prison(), mainMenu, std::move(sceneTable)) {
-  progress_.Names("f_", uniqueFails, &uniqueFailCount)
-      .Number("tfc", totalFailCount)
-      .Stages("p_", paths)
-      .Names("d_", donuts)
-      .Number("r_", recentPath);
+  progress_.Number("tfc", totalFailCount).Stages("p_", paths).Names("d_", donuts).Number("r_", recentPath);
 }
 
 void HixMain::SetupDonut(Clip& donut) {

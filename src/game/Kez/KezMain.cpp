@@ -16,8 +16,6 @@ const Episode& Bank() {
 
 }  // namespace
 
-KezMain::KezMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Bank(), mainMenu, std::move(sceneTable)) {
-  progress_.Names("f_", uniqueFails, &uniqueFailCount);
-}
+KezMain::KezMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Bank(), mainMenu, std::move(sceneTable)) {}
 
 }  // namespace pembrin

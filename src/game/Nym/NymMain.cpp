@@ -35,11 +35,7 @@ const Episode& Museum() {
 }  // namespace
 
 NymMain::NymMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Museum(), mainMenu, std::move(sceneTable)) {
-  progress_.Names("f_", uniqueFails, &uniqueFailCount)
-      .Number("tfc", totalFailCount)
-      .Names("pa_", paintings)
-      .Stages("p_", paths)
-      .Number("r_", recentPath);
+  progress_.Number("tfc", totalFailCount).Names("pa_", paintings).Stages("p_", paths).Number("r_", recentPath);
   punlocker_ = NewFromTable("NymPUnlocker");
   if (!punlocker_) return;
   punlocker_->GotoAndStop(PopUpRestingFrame);

@@ -25,10 +25,7 @@ const Episode& Airship() {
 }  // namespace
 
 YevMain::YevMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Airship(), mainMenu, std::move(sceneTable)) {
-  progress_.Names("f_", uniqueFails, &uniqueFailCount)
-      .Number("tfc", totalFailCount)
-      .Stages("p_", paths)
-      .Number("b_", goronStage, SideQuestLog);
+  progress_.Number("tfc", totalFailCount).Stages("p_", paths).Number("b_", goronStage, SideQuestLog);
 }
 
 void YevMain::SetBiggoronStage(int stage) {

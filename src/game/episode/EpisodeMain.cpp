@@ -21,7 +21,9 @@ EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneT
       mostRecentPath(description.firstPosition),
       progress_(description.code + ".sav"),
       mainMenu_(mainMenu),
-      sceneTable_(std::move(sceneTable)) {}
+      sceneTable_(std::move(sceneTable)) {
+  progress_.Names("f_", uniqueFails, &uniqueFailCount);
+}
 
 void EpisodeMain::Open() {
   curMap_ = NewFromTable(episode.map.key);

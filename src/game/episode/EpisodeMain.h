@@ -56,7 +56,7 @@ class EpisodeMain : public Container {
   int GetFailsByGroup(std::string_view group) const;
 
  protected:
-  /// A controller's own constructor goes on to say what `progress_` holds.
+  /// A controller's own constructor goes on to say what `progress_` holds besides the fails found.
   EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable);
 
   /// The rest of construction, once the controller is whole.
