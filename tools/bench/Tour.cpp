@@ -1,6 +1,6 @@
 #include "bench/Tour.h"
 
-#include "game/episode/EpisodeMain.h"
+#include "drive/View.h"
 #include "game/menu/MainScene.h"
 
 namespace pembrin {
@@ -10,10 +10,6 @@ constexpr int StoryFrames = 150;  // a clip this long tells a story; shorter one
 constexpr int FramesAtRest = 40;  // watched after a scene has stopped: the fail screen, or the wait at a choice
 constexpr size_t FramesPerYardstick = 250;
 
-EpisodeMain* ControllerOn(const Stage& stage) {
-  return stage.Children().empty() ? nullptr : dynamic_cast<EpisodeMain*>(stage.Children().front().get());
-}
-
 }  // namespace
 
 std::vector<Tour::Frame> Tour::Run() {
@@ -21,7 +17,7 @@ std::vector<Tour::Frame> Tour::Run() {
   Player& player = driver_.GetPlayer();
   for (int slot = 0; slot < int(MenuModel::allGames.size()); ++slot) {
     player.Run([slot] { MainScene::instance->StartSlot(slot, true); });
-    if (EpisodeMain* controller = ControllerOn(*player.stage)) {
+    if (EpisodeMain* controller = View(player).controller) {
       VisitEpisode(*controller);
       player.Run([controller] { controller->GotoMainMenu(); });
     }

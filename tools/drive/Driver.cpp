@@ -7,7 +7,7 @@
 
 #include "drive/Target.h"
 #include "drive/Tree.h"
-#include "game/episode/EpisodeMain.h"
+#include "drive/View.h"
 #include "runtime/services/AdvertService.h"
 #include "runtime/services/Browser.h"
 
@@ -152,12 +152,9 @@ void Driver::RunNextEvent() {
 }
 
 void Driver::Start(const std::string& key) {
-  for (const auto& child : player_.stage->Children()) {
-    if (auto* controller = dynamic_cast<EpisodeMain*>(child.get())) {
-      return player_.Run([&] { controller->StartScene(key); });
-    }
-  }
-  throw std::runtime_error("no episode is on the stage");
+  EpisodeMain* controller = View(player_).controller;
+  if (!controller) throw std::runtime_error("no episode is on the stage");
+  player_.Run([&] { controller->StartScene(key); });
 }
 
 void Driver::Step(int frames) {
