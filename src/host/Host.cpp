@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "game/shell/GameCode.h"
 #include "host/Input.h"
@@ -23,11 +24,15 @@ class SystemBrowser : public Browser {
   void Open(const std::string& address) override { SDL_OpenURL(address.c_str()); }
 };
 
-// "pembrin" in XDG_DATA_HOME, or in ~/.local/share.
+// "pembrin" in XDG_DATA_HOME, or in ~/.local/share. A folder that cannot be made is no reason not to play: the
+// storage directory then logs that nothing will be saved.
 std::filesystem::path UserDataFolder() {
   const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, "pembrin"), SDL_free);
-  if (!path) throw std::runtime_error(std::string("cannot make a folder for the progress: ") + SDL_GetError());
-  return path.get();
+  if (path) return path.get();
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (data && *data) return std::filesystem::path(data) / "pembrin";
+  return home && *home ? std::filesystem::path(home) / ".local/share/pembrin" : std::filesystem::path();
 }
 
 Device DesktopDevice(const Speaker& speaker) {

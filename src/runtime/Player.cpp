@@ -31,6 +31,7 @@ Player::Player(Device device, LinkedCode code)
       }) {
   if (running) throw std::logic_error("only one player runs at a time");
   running = this;
+  storage.Open();
 }
 
 Player::~Player() {

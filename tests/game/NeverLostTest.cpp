@@ -21,10 +21,21 @@ class FaultyFiles : public FileLayer {
   }
   bool Struck() const { return stepsLeft_ < 0; }
 
+  std::vector<std::string> calls;  ///< of the folder's steps, in order
+  bool writable = true;            ///< stands for a folder that its owner has made read-only
+
   int Create(const Path& path) override { return Works() ? FileLayer::Create(path) : -1; }
   bool Flush(int) override { return Works(); }
   bool Close(int file) override { return FileLayer::Close(file) && Works(); }
-  bool Move(const Path& from, const Path& to) override { return Works() && FileLayer::Move(from, to); }
+  bool Move(const Path& from, const Path& to) override {
+    calls.emplace_back("move");
+    return Works() && FileLayer::Move(from, to);
+  }
+  bool FlushFolder(const Path& folder) override {
+    calls.emplace_back("flush folder");
+    return FileLayer::FlushFolder(folder);
+  }
+  bool CanWrite(const Path& folder) override { return writable && FileLayer::CanWrite(folder); }
   bool Delete(const Path& path) override { return Works() && FileLayer::Delete(path); }
   long Write(int file, std::span<const uint8_t> bytes) override {
     const bool strikes = stepsLeft_ == 0, works = Works();
@@ -146,6 +157,54 @@ TEST_F(NeverLost, AFaultAtAnyStepOfASaveLeavesEveryStoreWhollyOldOrWhollyNew) {
       }
     }
   }
+}
+
+TEST_F(NeverLost, ASaveIsDurableOnlyOnceTheFolderIsFlushedAfterTheMove) {
+  Boot();
+  for (const Store& store : Stores()) {
+    store.change();
+    files->calls.clear();
+    store.save();
+    EXPECT_THAT(files->calls, testing::ElementsAre("move", "flush folder")) << store.file;
+  }
+}
+
+TEST_F(NeverLost, AFileLargerThanAnyStoreIsNotReadAndIsReplacedAtTheNextSave) {
+  Boot();
+  for (const Store& store : Stores()) {
+    storage.Write(store.file, "garbage");
+    std::filesystem::resize_file(storage.path / store.file, 300 << 20);  // sparse: it costs no disk
+    game->TakeLog();
+    store.load();
+    EXPECT_THAT(game->TakeLog(), testing::Contains("couldn't read " + store.file));
+    store.save();
+    EXPECT_LT(std::filesystem::file_size(storage.path / store.file), StorageDirectory::MostFileBytes) << store.file;
+  }
+}
+
+TEST_F(NeverLost, TheTemporaryFilesOfSavesThatAKillCutShortAreRemovedAtStart) {
+  storage.Write("hix.temp", "half a save");
+  storage.Write("ach.temp", "");
+  storage.Write("notes.txt", "not ours to remove");
+  Boot();
+  EXPECT_FALSE(storage.Has("hix.temp"));
+  EXPECT_FALSE(storage.Has("ach.temp"));
+  EXPECT_TRUE(storage.Has("notes.txt"));
+  EXPECT_EQ(ReadSave("hix.sav"), saves.at("hix.sav"));
+}
+
+TEST_F(NeverLost, AReadOnlyFolderIsReadAndPlayedFromWithOneLineInTheLog) {
+  files->writable = false;
+  Launch(MenuModel::UnlockedKez);
+  game->Until("{Kez_Intro}");
+  game->GetPlayer().Run([] { KezMain::instance->StartScene("KezTeleporter"); });
+  game->Until("{Kez_FailScreen}");
+  const auto log = game->TakeLog();
+  EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("progress will not"); }),
+            1);
+  EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("couldn't"))));
+  EXPECT_EQ(KezMain::instance->uniqueFailCount, 3);
+  EXPECT_EQ(ReadSave("kez.sav"), saves.at("kez.sav"));
 }
 
 TEST_F(NeverLost, AStoreWhoseFileIsCutAtAnyByteOrCorruptedStillLoadsAndSaves) {

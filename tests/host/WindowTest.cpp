@@ -28,10 +28,11 @@ class RealProgram : public GameFixture {
     display_ = "DISPLAY=:" + std::to_string(std::stoi(folder.Read("server.out")));
   }
 
-  Program& Start(const std::filesystem::path& program) {
+  Program& Start(const std::filesystem::path& program, const std::filesystem::path& data = {}) {
     return program_.emplace("game", folder.path,
                             Records{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", display_,
-                                    "XDG_RUNTIME_DIR=" + folder.path.string(), "XDG_DATA_HOME=" + folder.path.string(),
+                                    "XDG_RUNTIME_DIR=" + folder.path.string(),
+                                    "XDG_DATA_HOME=" + (data.empty() ? folder.path : data).string(),
                                     "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=sound.raw", program});
   }
 
@@ -136,6 +137,16 @@ TEST_F(RealProgram, NamesAMissingPackageAndFails) {
   ASSERT_NO_FATAL_FAILURE(StartDisplay());
   EXPECT_EQ(Start(folder.path / "alone").Wait(), 1);
   EXPECT_THAT(folder.Read("game.err"), HasSubstr("pembrin: launcher.movie is missing\n"));
+}
+
+TEST_F(RealProgram, PlaysWithoutSavingWhereItCannotMakeItsProgressFolder) {
+  folder.Write("blocker", "a file where a folder should be");
+  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  Program& program = Start(built, folder.path / "blocker");
+  ASSERT_TRUE(Eventually([&] { return program.ExitCode() || Logged("play titlesong"); })) << folder.Read("game.err");
+  EXPECT_FALSE(program.ExitCode()) << folder.Read("game.err");
+  EXPECT_THAT(folder.Read("game.out"),
+              testing::ContainsRegex("progress will not be saved: cannot write to [^\n]*blocker"));
 }
 
 }  // namespace

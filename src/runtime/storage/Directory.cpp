@@ -17,23 +17,43 @@ bool Directory::Exists(const std::string& name) const {
   return path && std::filesystem::is_regular_file(*path, error);
 }
 
-std::optional<Bytes> Directory::Read(const std::string& name) const {
+std::optional<Bytes> Directory::Read(const std::string& name, size_t most) const {
   if (!Exists(name)) return std::nullopt;
   std::ifstream file(path_ / name, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
+  if (!file || size_t(file.tellg()) > most) return std::nullopt;
   Bytes bytes(size_t(file.tellg()));
   file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
   if (!file) return std::nullopt;
   return bytes;
 }
 
+void StorageDirectory::Open() {
+  std::error_code error;
+  std::filesystem::create_directories(path_, error);
+  if (!error) {
+    for (const auto& entry : std::filesystem::directory_iterator(path_, error)) {
+      if (entry.path().extension() == TemporaryExtension && entry.is_regular_file(error)) files_->Delete(entry.path());
+    }
+  }
+  writable_ = !error && files_->CanWrite(path_);
+  if (!writable_) Trace("progress will not be saved: cannot write to " + path_.string());
+}
+
+std::optional<Bytes> StorageDirectory::Read(const std::string& name) const {
+  auto bytes = Directory::Read(name, MostFileBytes);
+  if (!bytes && Exists(name)) Trace("couldn't read " + name);
+  return bytes;
+}
+
 bool StorageDirectory::Write(const std::string& name, std::span<const uint8_t> bytes) {
+  if (!writable_) return false;
   if (const auto path = PathOf(name)) {
-    std::error_code error;
-    std::filesystem::create_directories(path_, error);
-    const auto temporary = std::filesystem::path(*path).replace_extension(".temp");
-    if (Fill(temporary, bytes) && files_->Move(temporary, *path)) return true;
-    files_->Delete(temporary);
+    const auto temporary = std::filesystem::path(*path).replace_extension(TemporaryExtension);
+    if (Fill(temporary, bytes) && files_->Move(temporary, *path)) {
+      if (files_->FlushFolder(path_)) return true;
+    } else {
+      files_->Delete(temporary);
+    }
   }
   Trace("couldn't write " + name);
   return false;
@@ -52,6 +72,7 @@ bool StorageDirectory::Fill(const std::filesystem::path& path, std::span<const u
 }
 
 bool StorageDirectory::Delete(const std::string& name) {
+  if (!writable_) return false;
   if (!Exists(name) || files_->Delete(path_ / name)) return true;
   Trace("couldn't delete " + name);
   return false;

@@ -20,6 +20,10 @@ class FileLayer {
   virtual bool Close(int file);
   /// Replaces `to` in one step.
   virtual bool Move(const Path& from, const Path& to);
+  /// Makes the folder's list of names durable, as `Flush` does a file's bytes.
+  virtual bool FlushFolder(const Path& folder);
+  /// Whether files can be made in the folder.
+  virtual bool CanWrite(const Path& folder);
   virtual bool Delete(const Path& path);
 };
 
