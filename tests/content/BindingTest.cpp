@@ -22,13 +22,13 @@ class Binding : public testing::Test {
       if (!asset || !code.defineClasses) continue;
       packages.push_back(Package::Open(asset->ReadAll()));
       player.domain->Join(packages.back(), {});
+      classes.package = packages.back().get();
       code.defineClasses(classes);
     }
   }
 
   void Check(const std::shared_ptr<const ClipModel>& model, const ClipScripts& scripts) {
     const auto clip = Clip::Build(model, player.domain);
-    std::multiset<std::pair<int, std::string>> cued, staged;
     for (const auto& [frame, steps] : scripts.Frames()) {
       SCOPED_TRACE(clip->ClassName() + " at frame " + std::to_string(frame));
       ASSERT_LE(frame, clip->TotalFrames());
@@ -37,12 +37,8 @@ class Binding : public testing::Test {
         for (const auto& child : step.uses.children) EXPECT_TRUE(HasChild(*clip, child)) << "no child " << child;
         for (const auto& label : step.uses.labels) EXPECT_TRUE(model->FrameOf(label)) << "no label " << label;
         for (const auto& sound : step.uses.sounds) EXPECT_TRUE(player.domain->FindSound(sound)) << "no sound " << sound;
-        for (const auto& line : step.uses.lines) cued.emplace(frame, line);
       }
     }
-    // A balloon's key is in the subtitle file, or the packer would have refused it.
-    for (const auto& line : model->lines) staged.emplace(line.frame, line.name);
-    EXPECT_EQ(cued, staged) << "the cues and the balloons of " << clip->ClassName() << " differ";
   }
 
   static bool HasChild(const Container& parent, std::string_view path) {

@@ -123,5 +123,90 @@ TEST(KeyFitting, AnEasedMoveAndARestTakeAFewKeysAndTheRestIsExactlyStill) {
   EXPECT_EQ(keys[1].ease(), format::Ease::Hold);
 }
 
+// A small episode: an intro with a choice of two, a fail that retries the choice, and the table of its fails.
+constexpr const char* SmallEpisode = R"(episode: {code: kez, scale: 2, intro: KezIntro, first: pick, fittings: [KezFit]}
+tables:
+  kez-fails:
+    kez_soggy: {title: Soggy, remark: Damp.}
+)";
+
+// Option b leads to `other`.
+std::string SmallScenes(const std::string& other = "KezWet") {
+  return R"(
+Intro:
+  key: KezIntro
+  frames: 10
+  labels: {pick: 10}
+  beats:
+    pick: {choice: {options: {a: [coin, A, KezWet], b: [coin, B, )" +
+         other + R"(]}}}
+Wet:
+  key: KezWet
+  frames: 10
+  beats:
+    9: {fail: [kez_soggy, pick]}
+    10: {stop: true}
+Fit:
+  key: KezFit
+)";
+}
+
+TEST_F(Packer, TheScenesOfAnEpisodeMustLeadToOneAnotherAndRaiseEachFailOfItsTableOnce) {
+  content.Write("kez/episode.yaml", SmallEpisode);
+  ASSERT_NO_THROW(Pack(SmallScenes()));
+  // The clip S begins on line 16 of the staging.
+  const std::pair<std::string, const char*> cases[] = {
+      {"  key: KezS\n  beats:\n    1: {start: Nowhere}",
+       "scene.yaml:19: no scene of kez has the key or label 'Nowhere'"},
+      {"  key: KezS\n  beats:\n    1: {fail: [kez_soggy, pick]}", "another scene raises the fail 'kez_soggy' too"},
+      {"  key: KezS\n  beats:\n    1: {fail: kez_dry}",
+       "scene.yaml:19: the fail 'kez_dry' has no row in the table kez-fails"},
+      {"  key: KezS\n  labels: {pick: 1}", "the label 'pick' is held by the scenes 'KezIntro' and 'KezS'"},
+      {"  key: KezWet", "scene.yaml:9: another scene has the key 'KezWet'"},
+      {"  beats:\n    1: {play: nowhere}", "scene.yaml:18: the clip has no label 'nowhere'"},
+  };
+  for (const auto& [clip, fault] : cases) {
+    SCOPED_TRACE(clip);
+    EXPECT_THAT([&] { Pack(SmallScenes("KezS") + "S:\n" + clip + "\n"); },
+                testing::ThrowsMessage<pack::ContentError>(HasSubstr(fault)));
+  }
+  EXPECT_THAT([&] { Pack(SmallScenes() + "S:\n  key: KezS\n"); },
+              testing::ThrowsMessage<pack::ContentError>(
+                  HasSubstr("scene.yaml:17: nothing leads to the scene 'KezS' from KezIntro")));
+  content.Write("kez/more.yaml", "tables:\n  kez-fails:\n    kez_lost: {title: Lost, remark: Gone.}\n");
+  EXPECT_THAT([&] { Pack(SmallScenes()); }, testing::ThrowsMessage<pack::ContentError>(
+                                                HasSubstr("more.yaml:3: no scene raises the fail 'kez_lost'")));
+}
+
+TEST_F(Packer, AStagingWritesItsScriptFrameByFrameInTheOrderInWhichItRuns) {
+  content.Write("kez/episode.yaml", SmallEpisode);
+  Pack(SmallScenes("KezS") + R"(S:
+  key: KezS
+  frames: 12
+  beats:
+    1: {start: KezWet, stop: true, clear: true, path: [a, 2], unlock: kez_win}
+    5: {pembrin: {say: [kez_hello, 9]}}
+lines:
+  kez_hello: ["Hello.", "你好。"]
+)");
+  const auto package = Package::Open(ToBytes(out.Read("trial.movie")));
+  ASSERT_TRUE(package);
+  std::vector<std::string> steps;
+  for (uint32_t index = 0; index < package->ClipCount(); ++index) {
+    const auto clip = package->GetClip(index);
+    if (clip->name != "S") continue;
+    for (const auto& step : clip->steps) {
+      steps.push_back(std::to_string(step.frame) + " " + std::string(step.op) +
+                      (step.args.empty() ? "" : " " + std::string(step.args.front())));
+    }
+  }
+  EXPECT_THAT(steps, testing::ElementsAre("1 clear", "1 unlock kez_win", "1 path a", "1 stop", "1 start KezWet",
+                                          "5 cue kez_hello", "9 clear"));
+  ASSERT_EQ(package->Episodes().size(), 1);
+  const EpisodeModel& episode = package->Episodes().front();
+  EXPECT_THAT(episode.labels, testing::Contains(std::pair<std::string_view, std::string_view>("pick", "KezIntro")));
+  EXPECT_THAT(episode.fails, testing::ElementsAre("kez_soggy"));
+}
+
 }  // namespace
 }  // namespace pembrin

@@ -20,7 +20,7 @@ class Collectibles : public EpisodeFixture {
 
 TEST_F(Collectibles, ADonutIsCollectedOnceAndTheFifthWins) {
   WriteSave("hix.sav", {"d_ventd1", "d_ventd2", "d_ventd3"});
-  auto& main = Open<HixMain>(HixSceneTable());
+  auto& main = Open<HixMain>("hix");
   Place(main, "MeetingScene/donut1_11", "ventd1");
   game->Tap(Point{400, 300});
   EXPECT_TRUE(game->Require("ventd1").visible);
@@ -44,7 +44,7 @@ TEST_F(Collectibles, APaintingIsCollectedOnceAndTheThirtiethWins) {
   Records collected;
   for (int index = 0; index < 29; ++index) collected.push_back("pa_" + std::to_string(index));
   WriteSave("nym.sav", collected);
-  auto& main = Open<NymMain>(NymSceneTable());
+  auto& main = Open<NymMain>("nym");
   PackageBuilder package;
   package.Clip("Painting", {.frames = 2, .placements = {{package.Panel({0, 0, 90, 90})}}});
   game->GetPlayer().domain->Join(Package::Open(package.File()), {});

@@ -23,7 +23,7 @@ TEST_F(Controllers, TheLanguageNamesTheSubtitleFileButCannotLeaveItsFolder) {
   BootToMenu();
   for (const auto& [language, shown] : {std::pair{"english", true}, {"none", false}}) {
     MenuModel::instance->subs = language;
-    auto& main = Open<NymMain>(NymSceneTable());
+    auto& main = Open<NymMain>("nym");
     main.DriveSub("nym_0_intro_open");
     EXPECT_EQ(!Text("subsTarget").empty(), shown) << language;
     game->Start("NymRooftop");
@@ -88,7 +88,7 @@ TEST_F(Controllers, TheAirshipsPathCCountsBothItsEndings) {
 }
 
 TEST_F(Controllers, AnUnknownKeyIsLoggedAndTheSceneStays) {
-  auto& main = Open<NymMain>(NymSceneTable());
+  auto& main = Open<NymMain>("nym");
   const auto scene = game->Require("{StandIn}").shared_from_this();
   main.DriveSub("nym_0_intro_open");
   game->Start("NymNowhere");
@@ -98,7 +98,7 @@ TEST_F(Controllers, AnUnknownKeyIsLoggedAndTheSceneStays) {
 }
 
 TEST_F(Controllers, FailsAreCountedAndEverySecondAsksForAnAdvert) {
-  auto& main = Open<HixMain>(HixSceneTable());
+  auto& main = Open<HixMain>("hix");
   for (const auto& [failword, unique, total] : {std::tuple{"hix_rope", 1, 1}, {"hix_rope", 1, 2}, {"hix_nrg", 2, 3}}) {
     Fail(main, failword, "RoofChoice");
     EXPECT_EQ(Text("unique"), std::to_string(unique));
@@ -108,7 +108,7 @@ TEST_F(Controllers, FailsAreCountedAndEverySecondAsksForAnAdvert) {
     EXPECT_THAT(game->TakeLog(), Contains("Going to RoofChoice"));
     EXPECT_FALSE(game->Find("{Hix_FailScreen}"));
   }
-  Fail(Open<HixMain>(HixSceneTable()), "hix_cellphone", "Evidence");
+  Fail(Open<HixMain>("hix"), "hix_cellphone", "Evidence");
   EXPECT_EQ(game->Adverts(), 1) << "a new launch counts afresh";
   EXPECT_EQ(Frame("{Hix_FailScreen}"), 74);
   EXPECT_EQ(Text("fails"), "4");
@@ -132,7 +132,7 @@ TEST_F(Controllers, TheLastFailWinsTheAchievementAndRetryLeadsToTheChoice) {
 }
 
 TEST_F(Controllers, TheMuseumsSecondLayoutTakesARetryWhileItStillMoves) {
-  auto& main = Open<NymMain>(NymSceneTable());
+  auto& main = Open<NymMain>("nym");
   Do([&] { main.ShowFail("nym_goodball", "NymTimed5"); });
   game->Until("{NymFailScreen}", 34);
   EXPECT_FALSE(game->Find("failLabel"));
@@ -141,7 +141,7 @@ TEST_F(Controllers, TheMuseumsSecondLayoutTakesARetryWhileItStillMoves) {
 }
 
 TEST_F(Controllers, TheSmallPrintLiesOnFrame98AndWinsItsAchievement) {
-  Fail(Open<NymMain>(NymSceneTable()), "nym_jumble");
+  Fail(Open<NymMain>("nym"), "nym_jumble");
   EXPECT_FALSE(game->Find("tldr"));
   Do([&] { ClipAt("failLabel").GotoAndStop(98); });
   game->Tap("tldr");

@@ -2,6 +2,7 @@
 
 #include "game/Hix/HixMain.h"
 #include "game/Nym/NymMain.h"
+#include "game/episode/StagedEpisodes.h"
 #include "support/GameFixture.h"
 #include "support/PackageBuilder.h"
 
@@ -21,6 +22,14 @@ class EpisodeFixture : public GameFixture {
     }
     package.Clip(clipClass, sketch);
     game->GetPlayer().domain->Join(Package::Open(package.File()), std::move(classes));
+  }
+
+  /// With the scene table that the game's package tells of the episode.
+  template <class Main>
+  Main& Open(std::string_view code, const std::string& sceneClass = "StandIn") {
+    if (!game) BootToMenu();
+    const StagedEpisode* staged = StagedEpisodes::Find(code);
+    return Open<Main>(staged ? staged->scenes : SceneTable{}, sceneClass);
   }
 
   template <class Main>

@@ -29,12 +29,12 @@ TEST_F(Maps, EveryFailwordIsInOneGroupAndEveryNodeCanBePressed) {
     EXPECT_EQ(failwords.size(), main.TotalUniqueFailCount);
     EXPECT_EQ(main.EndingCount(), 3);
   };
-  check(Open<HixMain>(HixSceneTable()));
-  check(Open<NymMain>(NymSceneTable()));
+  check(Open<HixMain>("hix"));
+  check(Open<NymMain>("nym"));
 }
 
 TEST_F(Maps, TheMuseumsMapIsUpToDateAtEveryOpeningAndClosesOverTheNewScene) {
-  auto& main = Open<NymMain>(NymSceneTable());
+  auto& main = Open<NymMain>("nym");
   Fail(main, "nym_tranq");
   OpenMap();
   EXPECT_EQ(LabelOf("introbutt"), "upselect");
@@ -62,7 +62,7 @@ TEST_F(Maps, TheMuseumsMapIsUpToDateAtEveryOpeningAndClosesOverTheNewScene) {
 }
 
 TEST_F(Maps, AMapLeftOpenInADiscardedSceneOpensAgain) {
-  auto& main = Open<HixMain>(HixSceneTable());
+  auto& main = Open<HixMain>("hix");
   Fail(main, "hix_nrg");
   OpenMap();
   const auto map = game->Require("{Hix_Map}").shared_from_this(), screen = map->Parent()->shared_from_this();
@@ -76,7 +76,7 @@ TEST_F(Maps, AMapLeftOpenInADiscardedSceneOpensAgain) {
 
 TEST_F(Maps, AnEndingsPictureDoesNotTakeThePlaceOfTheCells) {
   WriteSave("hix.sav", {"p_b=3"});
-  Fail(Open<HixMain>(HixSceneTable()), "hix_nrg");
+  Fail(Open<HixMain>("hix"), "hix_nrg");
   OpenMap();
   EXPECT_NE(LabelOf("inner.bg"), "hix_endlegal");
   EXPECT_THAT(game->TakeLog(), testing::Not(Contains("couldn't go to hix_endlegal")));

@@ -18,7 +18,7 @@ class Kit : public EpisodeFixture {
     ClassSet classes;
     write(SceneKit(classes, {ControllerOf<NymMain>, "map", "menu", "ach", "bios"}).Scene("Scene"));
     AddStandIn("Scene", sketch, children, std::move(classes));
-    return Open<NymMain>(NymSceneTable(), "Scene");
+    return Open<NymMain>("nym", "Scene");
   }
 };
 
@@ -83,7 +83,8 @@ TEST_F(Kit, AnEndingUnlocksTheNextEpisodeBeforeItsButtonsLeadThere) {
 
 TEST_F(Kit, TheHandStandsInForThePointerUntilTheSceneIsLeft) {
   Play({.frames = 2}, {"nuke", "hand"}, [](SceneScript scene) {
-    AddHandChoice(scene, {"c", 5}, {{"nuke", "NymNuke"}});
+    AddHandPointer(scene.Stop(1));
+    scene.Timed(1, {.path = {"c", 5}, .plain = true}, {{"nuke", "NymNuke"}});
   });
   const Stage& stage = *game->GetPlayer().stage;
   game->GetPlayer().pointer.Move({10, 110});
@@ -114,7 +115,7 @@ TEST_F(Kit, TheSoundtrackToggleOpensAPanelWhoseLinksAreBuildSettings) {
     device.services.Provide(
         std::make_shared<BuildSettings>(BuildSettings{"", {{"hix.credits-sneaky", "https://example.org/tune"}}}));
   };
-  Open<HixMain>(HixSceneTable(), "PlungersScene/sountrackbutton__43");
+  Open<HixMain>("hix", "PlungersScene/sountrackbutton__43");
   for (const bool open : {true, false, true}) {
     game->Tap(Point{10, 10});
     game->Step(10);

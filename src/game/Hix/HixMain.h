@@ -22,7 +22,6 @@ class HixMain : public Controller<HixMain> {
   void DonutClick(Clip& donut);
 };
 
-SceneTable HixSceneTable();
 /// Its nodes, with their fail groups.
 MapPlan HixMapPlan();
 

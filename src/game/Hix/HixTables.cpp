@@ -2,34 +2,6 @@
 
 namespace pembrin {
 
-SceneTable HixSceneTable() {
-  return {
-      {"HixIntro", "Hix_IntroScene"},
-      {"HixNRG", "Hix_NrGScene"},
-      {"HixRocket", "Hix_Rocket"},
-      {"HixTeleport", "Hix_Teleporter"},
-      {"HixFile", "Hix_File"},
-      {"HixFileWindow", "Hix_fileWindow"},
-      {"HixFileCell", "Hix_FileCell"},
-      {"HixGrenades", "Hix_Grenades"},
-      {"HixChair", "Hix_Chair"},
-      {"HixMeeting", "Hix_VentLeft"},
-      {"HixRooftop", "Hix_Rooftop"},
-      {"HixRope", "Hix_Rope"},
-      {"HixParachute", "Hix_Parachute"},
-      {"HixPlungers", "Hix_Plungers"},
-      {"HixJetpack", "Hix_Jetpack"},
-      {"HixCellphone", "Hix_Cellphone"},
-      {"HixDrill", "Hix_Drill"},
-      {"HixOpacitator", "Hix_Opacitator"},
-      {"HixCrowbar", "Hix_Crowbar"},
-      {"HixChase", "Hix_Chase"},
-      {"HixFailScreen", "Hix_FailScreen"},
-      {"HixMap", "Hix_Map"},
-      {"DonutGet", "donutGet"},
-  };
-}
-
 MapPlan HixMapPlan() {
   const auto choice = [](const std::string& position, const std::string& name, const std::string& picture,
                          const std::string& key, const std::vector<std::string>& failwords) {

@@ -5,11 +5,9 @@ namespace {
 
 const Episode& Bank() {
   static const Episode bank{.code = "kez",
-                            .totalUniqueFails = 5,
                             .scale = KezMain::Scale,
                             .introKey = "KezIntro",
                             .failScreenKey = "KezFailScreen",
-                            .choiceLabels = {{"kez_main", {"KezIntro", "main"}}},
                             .logsScenes = false};
   return bank;
 }

@@ -16,6 +16,4 @@ class KezMain : public Controller<KezMain> {
   KezMain(MenuModel* mainMenu, SceneTable sceneTable);
 };
 
-SceneTable KezSceneTable();
-
 }  // namespace pembrin

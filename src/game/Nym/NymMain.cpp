@@ -11,22 +11,11 @@ constexpr int CollectedFrame = 2, PopUpRestingFrame = 45;
 
 const Episode& Museum() {
   static const Episode museum{.code = "nym",
-                              .totalUniqueFails = 40,
                               .scale = NymMain::Scale,
                               .subtitleWidth = 700,
                               .subtitleHeight = 120,
                               .introKey = "NymIntro",
                               .failScreenKey = "NymFailScreen",
-                              .choiceLabels = {{"main", {"NymIntro"}},
-                                               {"timed5", {"NymTimed4"}},
-                                               {"sneakinmain", {"NymSneakin"}},
-                                               {"rooftop", {"NymRooftop"}},
-                                               {"diamondabove", {"NymDiamondAbove"}},
-                                               {"diamondsneak", {"NymDiamondSneak"}},
-                                               {"storage", {"NymBoxTrans"}},
-                                               {"backdoor", {"NymBackdoor"}},
-                                               {"ww2", {"NymWW2Room"}},
-                                               {"retro", {"NymRetroTrans"}}},
                               .endingStages = {{"a", 8}, {"b", 8}, {"c", 6}},
                               .map = NymMapPlan()};
   return museum;

@@ -27,7 +27,6 @@ class NymMain : public Controller<NymMain> {
   std::shared_ptr<Clip> punlocker_;
 };
 
-SceneTable NymSceneTable();
 /// Its nodes, with their fail groups.
 MapPlan NymMapPlan();
 

@@ -9,12 +9,6 @@ namespace pembrin {
 /// Scene key to clip class.
 using SceneTable = std::map<std::string, std::string, std::less<>>;
 
-/// A way into the middle of a scene.
-struct ChoiceLabel {
-  std::string sceneKey;
-  std::string frameLabel = {};  ///< where it is not the choice label itself
-};
-
 /// A node of an episode's map: a choice point with its fail group, or the marker of an ending.
 struct MapPlace {
   std::string path;  ///< its letter; empty for the place where the episode begins
@@ -41,13 +35,12 @@ struct MapPlan {
 struct Episode {
   std::string code;
   bool unlocksNextOnLeaving = false;  ///< besides at the ending's buttons
-  int totalUniqueFails = 0;
+  int totalUniqueFails = 0;           ///< where no package lists its fails
   double scale = 1;
   double subtitleWidth = 600;
   double subtitleHeight = 80;
   std::string introKey;
   std::string failScreenKey;
-  std::map<std::string, ChoiceLabel, std::less<>> choiceLabels;
   bool logsScenes = true;
   std::string firstPosition = "intro";
   std::map<std::string, int> endingStages;  ///< by path letter

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/Ach/AchMain.h"
+#include "game/episode/StagedEpisodes.h"
 #include "runtime/Player.h"
 #include "runtime/base/Trace.h"
 
@@ -15,9 +16,19 @@ constexpr unsigned FailsPerAdvert = 2;
 
 }  // namespace
 
+namespace {
+
+// Counted from the episode's table of fails, where a package has told of it.
+int TotalFailsOf(const Episode& episode) {
+  const StagedEpisode* staged = StagedEpisodes::Find(episode.code);
+  return staged && !staged->fails.empty() ? int(staged->fails.size()) : episode.totalUniqueFails;
+}
+
+}  // namespace
+
 EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable)
     : episode(description),
-      TotalUniqueFailCount(description.totalUniqueFails),
+      TotalUniqueFailCount(TotalFailsOf(description)),
       mostRecentPath(description.firstPosition),
       progress_(description.code + ".sav"),
       mainMenu_(mainMenu),
@@ -45,9 +56,16 @@ std::shared_ptr<Clip> EpisodeMain::NewFromTable(const std::string& key) const {
   return row == sceneTable_.end() ? nullptr : Player::Get().domain->NewClip(row->second);
 }
 
+const std::string* EpisodeMain::ChoiceLabel(const std::string& key) const {
+  const StagedEpisode* staged = StagedEpisodes::Find(episode.code);
+  if (!staged || sceneTable_.contains(key)) return nullptr;
+  const auto label = staged->labels.find(key);
+  return label == staged->labels.end() ? nullptr : &label->second;
+}
+
 const std::string& EpisodeMain::SceneKeyOf(const std::string& key) const {
-  const auto label = episode.choiceLabels.find(key);
-  return label == episode.choiceLabels.end() ? key : label->second.sceneKey;
+  const std::string* sceneKey = ChoiceLabel(key);
+  return sceneKey ? *sceneKey : key;
 }
 
 bool EpisodeMain::CanStart(const std::string& key) const {
@@ -64,10 +82,9 @@ void EpisodeMain::StartScene(const std::string& key) {
   RemoveAllChildren();
 
   const auto scene = NewFromTable(SceneKeyOf(key));
-  if (const auto label = episode.choiceLabels.find(key); label != episode.choiceLabels.end()) {
-    const auto& [sceneKey, frameLabel] = label->second;
-    if (sceneKey == episode.introKey) mostRecentPath = episode.firstPosition;
-    scene->GotoAndPlay(frameLabel.empty() ? key : frameLabel);
+  if (const std::string* sceneKey = ChoiceLabel(key)) {
+    if (*sceneKey == episode.introKey) mostRecentPath = episode.firstPosition;
+    scene->GotoAndPlay(key);
   }
   scene->SetScale(episode.scale);
   AddChild(scene);

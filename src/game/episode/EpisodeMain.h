@@ -74,6 +74,8 @@ class EpisodeMain : public Container {
   ProgressFile progress_;
 
  private:
+  /// The scene key of the clip that holds a choice label; null for any other key.
+  const std::string* ChoiceLabel(const std::string& key) const;
   const std::string& SceneKeyOf(const std::string& key) const;
   int NextSlot() const { return MenuModel::SlotOf(episode.code) + 1; }
   void ReturnStageToMenu();

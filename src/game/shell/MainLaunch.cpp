@@ -5,6 +5,7 @@
 #include "game/Nym/NymMain.h"
 #include "game/Yev/YevMain.h"
 #include "game/common/SaveFile.h"
+#include "game/episode/StagedEpisodes.h"
 #include "game/menu/MainScene.h"
 #include "game/shell/Main.h"
 #include "game/shell/PackageRoots.h"
@@ -13,20 +14,30 @@
 
 namespace pembrin {
 
+namespace {
+
+// As the packages tell it.
+SceneTable ScenesOf(std::string_view code) {
+  const StagedEpisode* staged = StagedEpisodes::Find(code);
+  return staged ? staged->scenes : SceneTable{};
+}
+
+}  // namespace
+
 void Main::StartKez(bool skipIntro) {
-  StartScene<KezMain>(MenuModel::UnlockedKez, 0, KezSceneTable(), "KezIntro", "kez_main", skipIntro);
+  StartScene<KezMain>(MenuModel::UnlockedKez, 0, ScenesOf("kez"), "KezIntro", "kez_main", skipIntro);
 }
 
 void Main::StartHix(bool skipIntro) {
-  StartScene<HixMain>(MenuModel::UnlockedHix, 30, HixSceneTable(), "HixIntro", "MainMenu", skipIntro);
+  StartScene<HixMain>(MenuModel::UnlockedHix, 30, ScenesOf("hix"), "HixIntro", "MainMenu", skipIntro);
 }
 
 void Main::StartNym(bool skipIntro) {
-  StartScene<NymMain>(MenuModel::UnlockedNym, 30, NymSceneTable(), "NymIntro", "main", skipIntro);
+  StartScene<NymMain>(MenuModel::UnlockedNym, 30, ScenesOf("nym"), "NymIntro", "main", skipIntro);
 }
 
 void Main::StartYev(bool skipIntro) {
-  StartScene<YevMain>(MenuModel::UnlockedYev, 24, {}, "YevIntro", "mainchoice", skipIntro);
+  StartScene<YevMain>(MenuModel::UnlockedYev, 24, ScenesOf("yev"), "YevIntro", "mainchoice", skipIntro);
 }
 
 template <class Controller>

@@ -36,6 +36,7 @@ ClipModel::ClipModel(const Package& package, const format::Clip& data)
     : package(package),
       name(Read(data.name())),
       base(Read(data.base())),
+      episode(Read(data.episode())),
       frames(data.frames()),
       stopped(data.stopped()),
       loops(data.loops()),
@@ -49,6 +50,13 @@ ClipModel::ClipModel(const Package& package, const format::Clip& data)
   }
   for (const auto* property : *data.properties()) {
     properties.emplace_back(Read(property->name()), Read(property->value()));
+  }
+  if (data.steps()) {
+    for (const auto* step : *data.steps()) {
+      std::vector<std::string_view> args;
+      for (const auto* arg : *step->args()) args.push_back(Read(arg));
+      steps.push_back({step->frame(), Read(step->op()), std::move(args)});
+    }
   }
 }
 

@@ -44,6 +44,12 @@ class ClipModel {
     std::string_view name;
     int frame;
   };
+  /// A step of its staged script: an operation and its arguments.
+  struct Step {
+    int frame;
+    std::string_view op;
+    std::vector<std::string_view> args;
+  };
   struct SoundCue {
     uint32_t sound;
     FrameSpan span;
@@ -60,6 +66,7 @@ class ClipModel {
   const Package& package;
   std::string_view name;
   std::string_view base;
+  std::string_view episode;  ///< the code of the episode that it belongs to, if any
   int frames;
   bool stopped;
   bool loops;
@@ -69,6 +76,7 @@ class ClipModel {
   std::vector<FrameSpan> spans;  ///< of the placements, side by side because every frame change reads them all
   std::vector<SoundCue> sounds;
   std::vector<std::pair<std::string_view, std::string_view>> properties;
+  std::vector<Step> steps;
 
  private:
   const format::Clip& data_;

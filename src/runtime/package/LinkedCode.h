@@ -10,11 +10,15 @@
 namespace pembrin {
 
 class ClassDomain;
+class Package;
 class Container;
 class Stage;
 
 /// The classes that the code of one package brings, made anew for every load of it.
 struct ClassSet {
+  /// The package that the classes come with, for the scripts that its content writes.
+  const Package* package = nullptr;
+
   /// The frame scripts of the clip class of that name.
   ClipScripts& Scripts(const std::string& clipClass) { return scripts[clipClass]; }
 

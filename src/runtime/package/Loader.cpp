@@ -44,6 +44,7 @@ void Loader::Complete(const std::shared_ptr<const Package>& package, std::shared
   const auto found = linked.find(package->Name());
   const PackageCode code = found == linked.end() ? PackageCode{} : found->second;
   ClassSet classes;
+  classes.package = package.get();
   if (code.defineClasses) code.defineClasses(classes);
   domain_ = std::move(domain);
   domain_->Join(package, std::move(classes));

@@ -40,6 +40,19 @@ Package::Package(Bytes file, const format::Package& data)
   for (const auto* sound : *data.sounds()) {
     sounds_.push_back({Read(sound->name()), {sound->ogg()->data(), sound->ogg()->size()}, sound->milliseconds()});
   }
+  if (!data.episodes()) return;
+  const auto entries = [](const auto* list) {
+    EpisodeModel::Entries read;
+    for (const auto* entry : *list) read.emplace_back(Read(entry->name()), Read(entry->target()));
+    return read;
+  };
+  for (const auto* episode : *data.episodes()) {
+    EpisodeModel& model = episodes_.emplace_back();
+    model.code = Read(episode->code());
+    model.scenes = entries(episode->scenes());
+    model.labels = entries(episode->labels());
+    for (const auto* fail : *episode->fails()) model.fails.push_back(Read(fail));
+  }
 }
 
 std::string_view Package::Name() const { return Read(data_.name()); }

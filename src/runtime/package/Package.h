@@ -12,6 +12,16 @@ namespace format {
 struct Package;
 }
 
+/// What a package tells of one episode whose scenes it holds. Its texts point into the package.
+struct EpisodeModel {
+  using Entries = std::vector<std::pair<std::string_view, std::string_view>>;
+
+  std::string_view code;
+  Entries scenes;  ///< scene key to clip class
+  Entries labels;  ///< choice label to the scene key of the clip that holds it
+  std::vector<std::string_view> fails;
+};
+
 /// A movie package, read in place. Whatever it hands out keeps it alive.
 class Package : public std::enable_shared_from_this<Package> {
  public:
@@ -24,6 +34,7 @@ class Package : public std::enable_shared_from_this<Package> {
   std::shared_ptr<const ClipModel> GetClip(uint32_t index) const;
   uint32_t SoundCount() const { return uint32_t(sounds_.size()); }
   std::shared_ptr<const Sound> GetSound(uint32_t index) const { return {shared_from_this(), &sounds_[index]}; }
+  const std::vector<EpisodeModel>& Episodes() const { return episodes_; }
   /// The drawing, panel or text that a placement shows.
   std::shared_ptr<Artwork> NewArtwork(const PlacementModel& placement) const;
 
@@ -34,6 +45,7 @@ class Package : public std::enable_shared_from_this<Package> {
   Bytes file_;
   const format::Package& data_;
   std::vector<Sound> sounds_;
+  std::vector<EpisodeModel> episodes_;
   mutable std::vector<std::unique_ptr<const ClipModel>> clips_;  ///< made on first use
   mutable std::vector<std::weak_ptr<const Drawing>> drawings_;
   /// Keeps the drawings shown last parsed, and lets the others go, so that memory does not grow with every scene seen.

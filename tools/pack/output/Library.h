@@ -27,6 +27,9 @@ class Library {
   Symbol AddText(format::TextT text);
   Symbol AddClip(format::ClipT clip, Rect bounds);
   uint32_t AddSound(const Data& name);
+  void AddEpisode(format::EpisodeT episode) {
+    package_.episodes.push_back(std::make_unique<format::EpisodeT>(std::move(episode)));
+  }
 
   /// The whole file.
   std::vector<uint8_t> Finish() const;

@@ -18,6 +18,28 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::rename(unfinished, path);
 }
 
+std::unique_ptr<format::EntryT> EntryOf(const std::string& name, const std::string& target) {
+  auto entry = std::make_unique<format::EntryT>();
+  entry->name = name;
+  entry->target = target;
+  return entry;
+}
+
+// The scene table, choice labels and fails of each episode whose scenes the package holds.
+void AddEpisodes(const Content& content, Workshop& workshop) {
+  const auto labels = workshop.graph.Check(content);
+  for (const auto& [code, scenes] : workshop.graph.Scenes()) {
+    format::EpisodeT episode;
+    episode.code = code;
+    for (const auto& [key, clip] : scenes) episode.scenes.push_back(EntryOf(key, clip));
+    if (const auto found = labels.find(code); found != labels.end()) {
+      for (const auto& [label, key] : found->second) episode.labels.push_back(EntryOf(label, key));
+    }
+    for (const auto& [word, row] : content.TableRows(code + "-fails")) episode.fails.push_back(word.Text());
+    workshop.library.AddEpisode(std::move(episode));
+  }
+}
+
 std::vector<uint8_t> Pack(const Content& content, const std::string& name, const Data& package,
                           const std::filesystem::path& sounds) {
   package.Allow("asset folders sounds");
@@ -28,6 +50,7 @@ std::vector<uint8_t> Pack(const Content& content, const std::string& name, const
     }
   }
   for (const Data& sound : package["sounds"].Items()) workshop.library.AddSound(sound);
+  AddEpisodes(content, workshop);
   return workshop.library.Finish();
 }
 

@@ -53,7 +53,7 @@ void Content::Read(const Data& file) {
       for (const auto& [name, rows] : value.Entries())
         addAll(tables_.try_emplace(name.Text(), "row").first->second, rows);
     } else if (key.Is("episode")) {
-      value.Allow("code scale rate buttons");
+      value.Allow("code scale rate buttons intro first fittings");
       episodes_[key.place.Folder()] = value;
     } else {
       clips.Add(key, value);
@@ -117,6 +117,12 @@ uint32_t Content::Color(const Data& color) const {
   if (text.size() != 7 || *std::from_chars(&text[1], &text[7], rgb, 16).ptr != '\0')
     color.Fail("not a colour: " + text);
   return rgb;
+}
+
+const std::vector<Data::Entry>& Content::TableRows(const std::string& name) const {
+  static const std::vector<Data::Entry> none;
+  const auto table = tables_.find(name);
+  return table == tables_.end() ? none : table->second.All();
 }
 
 std::vector<Data::Entry> Content::AllRows(const Data& of) const {

@@ -35,6 +35,10 @@ class Content {
   uint32_t Color(const Data& color) const;
   /// The rows that `of`, `where`, `order`, `skip` and `take` pick, each with its "id" and "index".
   std::vector<Data::Parameters> Rows(const Data& query) const;
+  /// A table's rows, or none.
+  const std::vector<Data::Entry>& TableRows(const std::string& name) const;
+  /// Every episode's settings, by folder.
+  const std::map<std::string, Data>& Episodes() const { return episodes_; }
 
   Sheets sheets;
   Index clips{"clip"};

@@ -21,7 +21,18 @@ enum class Round { Actors, Camera, Dressing };
 Round RoundOf(const Data& key) {
   static const std::set<std::string> dressing{"effect",   "spray", "fade",    "sound", "music",
                                               "ambience", "word",  "caption", "tag"};
+  if (IsScriptKey(key)) return Round::Dressing;
   return key.Is("camera") ? Round::Camera : dressing.contains(key.Text()) ? Round::Dressing : Round::Actors;
+}
+
+// Within a frame, steps run in this order, whatever the order of the keys in the beat: the line changes first, and
+// the steps that end the scene come last.
+int RankOf(const std::string& op) {
+  static const std::map<std::string, int> ranks{
+      {"clear", 0},   {"cue", 1},    {"bio", 2},    {"unlock", 3}, {"path", 4},     {"music", 5}, {"stopmusic", 5},
+      {"silence", 5}, {"ending", 6}, {"choice", 6}, {"timed", 6},  {"skip", 6},     {"arm", 6},   {"disarm", 7},
+      {"fail", 8},    {"stop", 9},   {"start", 10}, {"play", 10},  {"nextgame", 10}};
+  return ranks.at(op);
 }
 
 class Compiler {
@@ -30,7 +41,7 @@ class Compiler {
       : definition_(definition), staging_(workshop, clip_, workshop.content.EpisodeAt(definition.place)) {}
 
   Look Compile(const std::string& name) {
-    definition_.Allow("frames labels set cast beats stopped loops button base properties scale table");
+    definition_.Allow("frames labels set cast beats stopped loops button base properties scale table key");
     clip_.name = name;
     ReadSettings();
     ReadBeats();
@@ -38,6 +49,7 @@ class Compiler {
       for (size_t index = 0; index < directions_.size(); ++index) CarryOut(round, index);
     }
     DirectBalloons(staging_);
+    WriteScript(name);
 
     const double scale = definition_["scale"].Number(staging_.episode["scale"].Number(1));
     const Film film = Shoot(staging_, scale);
@@ -84,6 +96,31 @@ class Compiler {
       const int first = firstOf(index), end = index + 1 < rows.size() ? firstOf(index + 1) : first + step;
       AddRow(table, rows[index], first, std::min(end - 1, frames));
     }
+  }
+
+  void WriteScript(const std::string& name) {
+    auto& steps = staging_.steps;
+    std::ranges::stable_sort(steps, {},
+                             [](const Staging::Step& step) { return std::pair(step.frame, RankOf(step.op)); });
+    for (const auto& step : steps) {
+      auto& written = *clip_.steps.emplace_back(std::make_unique<format::StepT>());
+      written.frame = uint16_t(step.frame);
+      written.op = step.op;
+      written.args = step.args;
+    }
+    clip_.episode = staging_.episode["code"].Text("");
+    const Data key = definition_["key"];
+    if (name.empty()) {
+      if (key) key.Fail("only a named clip can be a scene");
+      return;
+    }
+    SceneGraph::Node& node = staging_.workshop.graph.NodeOf(name);
+    if (key) node.key = key;
+    node.episode = clip_.episode;
+    node.place = definition_.place;
+    for (const auto& label : clip_.labels) node.labels.push_back(label->name);
+    node.entries.insert(node.entries.end(), staging_.entries.begin(), staging_.entries.end());
+    node.raised.insert(node.raised.end(), staging_.raised.begin(), staging_.raised.end());
   }
 
   void AddLabel(const Data& name, int frame) {
@@ -133,6 +170,8 @@ class Compiler {
       if (order) director->second(staging_, order, frame);
     } else if (key.Is("music") || key.Is("ambience")) {
       DirectLoop(staging_, order, frame, LastBeforeNext(index));
+    } else if (IsScriptKey(key)) {
+      DirectScript(staging_, key, order, frame);
     } else if (round == Round::Dressing) {
       DirectNotice(staging_, key, order, frame);
     } else {

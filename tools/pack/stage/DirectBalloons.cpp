@@ -182,6 +182,11 @@ void DirectBalloons(Staging& staging) {
     auto& line = *staging.clip.lines.emplace_back(std::make_unique<format::LabelT>());
     line.name = what.Text();
     line.frame = speech.frame;
+    // The subtitle shows as long as the balloon, unless the next line follows at once.
+    staging.Script(speech.frame, "cue", {what.Text()}, what);
+    const bool followed = std::ranges::any_of(
+        staging.speeches, [&](const auto& next) { return next.kind == "say" && next.frame == last + 1; });
+    if (!followed && last < staging.Frames()) staging.Script(last + 1, "clear", {}, what);
   }
 }
 

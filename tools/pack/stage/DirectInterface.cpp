@@ -40,17 +40,42 @@ void PlaceButtons(Staging& staging, const Data& order, int frame, int until) {
   }
 }
 
+// The options' script: a choice stops the scene and arms the standard buttons; a timed one, or one that stays on
+// show after its frame, lets it play on.
+void ScriptChoice(Staging& staging, const Data& order, int frame, int until) {
+  const Data options = order["options"];
+  const auto outcomeOf = [](const Data& option) { return option.At(2).IsScalar() ? option.At(2) : Data(); };
+  const auto given =
+      std::ranges::count_if(options.Entries(), [&](const auto& entry) { return bool(outcomeOf(entry.second)); });
+  if (given == 0 && !order["also"]) return;  // armed by code of the scene's own
+  const bool timed = order["timed"].Truth() || until > frame;
+  std::vector<std::string> args;
+  if (timed) {
+    const Data press = order["press"];
+    if (press && !press.Is("down") && !press.Is("click")) press.Fail("an option is pressed on down or on click");
+    const int closes = order["closes"] ? FrameIn(order["closes"], staging.Frames()) : 0;
+    args = {press.Text("click"), order["plain"].Truth() ? "1" : "0", order["silence"].Truth() ? "1" : "0",
+            std::to_string(closes)};
+  }
+  for (const auto& [name, option] : options.Entries()) {
+    if (!outcomeOf(option)) option.Fail("write an option as [picture, Label, outcome], like the others");
+    AddOutcome(staging, args, name, outcomeOf(option));
+  }
+  for (const auto& [name, outcome] : order["also"].Entries()) AddOutcome(staging, args, name, outcome);
+  staging.Script(frame, timed ? "timed" : "choice", std::move(args), order);
+}
+
 }  // namespace
 
 void DirectChoice(Staging& staging, const Data& order, int frame) {
-  order.Allow("options until timed buttons y card");
+  order.Allow("options until timed buttons y card press plain silence closes also");
   const int until = order["until"] ? FrameIn(order["until"], staging.Frames()) : frame;
   const Data options = order["options"];
   const double count = double(options.Entries().size()), row = order["y"].Number(CardRow);
   const double width = std::min(WidestCard, (Screen.width - 100) / std::max(count, 1.0) - CardGap);
   int index = 0;
   for (const auto& [name, option] : options.Entries()) {
-    if (!option.At(1)) option.Fail("write an option as [picture, Label]");
+    if (!option.At(1)) option.Fail("write an option as [picture, Label, outcome]");
     const Data with = option.MadeMap({{"picture", option.At(0)},
                                       {"label", option.At(1)},
                                       {"width", option.Made(width)},
@@ -58,9 +83,11 @@ void DirectChoice(Staging& staging, const Data& order, int frame) {
     const Data card =
         option.MadeMap({{"is", order["card"] ? order["card"] : option.Made("option-card")}, {"with", with}});
     const Point at{Screen.width / 2 + (index++ - (count - 1) / 2) * (width + CardGap), row};
-    PlaceControl(staging, name, card, option.At(2).Pair(at), frame, until);
+    const Data position = option.At(2).IsList() ? option.At(2) : option.At(3);
+    PlaceControl(staging, name, card, position.Pair(at), frame, until);
   }
   PlaceButtons(staging, order, frame, until);
+  ScriptChoice(staging, order, frame, until);
   if (!order["timed"].Truth()) return;
 
   const Data with = order.MadeMap({{"frames", order.Made(until - frame + 1)}});

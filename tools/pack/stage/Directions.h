@@ -9,6 +9,11 @@ void DirectCut(Staging& staging, const Data& set, int frame);
 /// Any key that is none of the others.
 void DirectActor(Staging& staging, const Data& key, const Data& orders, int frame);
 void DirectChoice(Staging& staging, const Data& order, int frame);
+/// Whether a beat's key is one of those that write the clip's script.
+bool IsScriptKey(const Data& key);
+void DirectScript(Staging& staging, const Data& key, const Data& order, int frame);
+/// Adds an option's button and what it leads to, a label of the clip or a scene, to a step's arguments.
+void AddOutcome(Staging& staging, std::vector<std::string>& args, const Data& button, const Data& outcome);
 
 // These come after all actors have been directed, so they know where everybody will be.
 void DirectCamera(Staging& staging, const Data& orders, int frame);

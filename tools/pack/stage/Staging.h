@@ -19,6 +19,14 @@ class Staging {
     Data what;
   };
 
+  /// A step of the clip's script, for the game to run when its frame is entered.
+  struct Step {
+    int frame;
+    std::string op;
+    std::vector<std::string> args;
+    Data blame;
+  };
+
   struct Camera {
     Track<Point> centre{Centre(Screen)};
     Track<double> zoom{1};
@@ -57,6 +65,14 @@ class Staging {
   Point WithinSet(Point centre, double zoom, int frame);
   Matrix ToScreen(const Actor& actor, int frame) { return actor.onScreen ? Matrix{} : CameraStance(frame).ToMatrix(); }
 
+  void Script(int frame, std::string op, std::vector<std::string> args, const Data& blame) {
+    steps.push_back({frame, std::move(op), std::move(args), blame});
+  }
+  /// Whether the clip has a label of that name.
+  bool HasLabel(const std::string& name) const {
+    return std::ranges::any_of(clip.labels, [&](const auto& label) { return label->name == name; });
+  }
+
   Workshop& workshop;
   format::ClipT& clip;
   const Data episode;
@@ -64,6 +80,9 @@ class Staging {
   std::deque<Actor> actors;
   Camera camera;
   std::vector<Speech> speeches;
+  std::vector<Step> steps;
+  std::vector<Data> entries;  ///< the scene keys and choice labels that its script may start
+  std::vector<Data> raised;   ///< the failwords that its script raises
 
  private:
   Rect SetExtent(int frame);

@@ -67,9 +67,13 @@ Data Workshop::Definition(const Data& clip, const Data& with) const { return Res
 
 Workshop::LookPtr Workshop::ClipLook(const Data& clip, const Data& with) {
   const std::string key = "clip " + (clip.IsMap() ? clip.Fingerprint() : clip.Text()) + with.Fingerprint();
+  const std::string name = clip.IsMap() ? "" : clip.Text();
+  graph.Placed(name);
   if (const auto found = looks_.find(key); found != looks_.end()) return found->second;
   if (!inTheMaking_.insert(key).second) clip.Fail("the clip holds itself");
-  const auto look = std::make_shared<Look>(CompileClip(*this, clip.IsMap() ? "" : clip.Text(), Definition(clip, with)));
+  graph.Begin(name);
+  const auto look = std::make_shared<Look>(CompileClip(*this, name, Definition(clip, with)));
+  graph.End();
   inTheMaking_.erase(key);
   return looks_[key] = look;
 }

@@ -6,6 +6,7 @@
 #include "pack/source/Content.h"
 #include "pack/stage/Look.h"
 #include "pack/stage/Pose.h"
+#include "pack/stage/SceneGraph.h"
 
 namespace pembrin::pack {
 
@@ -31,6 +32,7 @@ class Workshop {
 
   const Content& content;
   Library library;
+  SceneGraph graph;
 
  private:
   Look Make(const Data& description);

@@ -45,4 +45,6 @@ void AddEvidenceRing(SceneScript trial) {
   trial.SetPath(EvidenceFrame, {"b", 2}).Choice(EvidenceFrame, items).NeedsLabel(EvidenceFrame, "Evidence");
 }
 
+void DefineHixCourtroom(const SceneKit& kit) { AddEvidenceRing(kit.Scene("Hix_Cellphone")); }
+
 }  // namespace pembrin

@@ -7,14 +7,6 @@
 namespace pembrin {
 namespace {
 
-void DefineFails(const SceneKit& kit) {
-  kit.Scene("Kez_ShovelScene").Fail(402, "shovel").Stop(413);
-  kit.Scene("Kez_ExplosivesScene").Fail(199, "explosives").Stop(226);
-  kit.Scene("Kez_TeleporterScene").Fail(257, "teleporter").Stop(275);
-  kit.Scene("Kez_LaserScene").Fail(140, "laser").Stop(151);
-  kit.Scene("Kez_WreckingBallScene").Fail(281, "wreckingball").Stop(302);
-}
-
 void DefineCarAlarm(const SceneKit& kit) {
   const auto quieten = [](Clip& car) {
     UnlockAchievement(car, "kez_car");
@@ -29,18 +21,6 @@ void DefineCarAlarm(const SceneKit& kit) {
 }
 
 void DefineWin(const SceneKit& kit) {
-  auto win = kit.Scene("Kez_DisguiseScene");
-  win.Cue(212, "howloseone").Line(270, "throwinback", 303).Line(311, "justbesafe", 337);
-  win.Line(414, "youever", 428).Line(433, "wonderwhy", 495).Line(506, "well", 526);
-  win.Line(536, "moreofavault", 587).Line(594, "thatmakessense", 640);
-  win.Cue(898, "alarm").Line(920, "freeze", 934).Line(942, "dontmove", 956);
-  win.Ending(1091, {.next = "kez_nextgame",
-                    .menu = "kez_menu",
-                    .transition = "prisontrans",
-                    .soundtrack = false,
-                    .achievement = "kez_win"});
-  win.Options(1091, {{"kez_retry", "kez_main"}}).AchievementsButton(1091, "kez_ach").NextGame(1228);
-
   kit.Scene("DisguiseScene/BiosMain_20").OwnButton([](EpisodeMain& main) {
     if (BiosMain::instance) BiosMain::instance->Toggle(main.GetStage());
   });
@@ -58,15 +38,6 @@ void DefineFailScreen(const SceneKit& kit) {
 }  // namespace
 
 void DefineKezScenes(const SceneKit& kit) {
-  kit.Scene("Kez_Intro")
-      .SilentBio(100, "kez_pembrin")
-      .Choice(267, {{"shovelbutton", "KezShovel"},
-                    {"explosivebutton", "KezExplosives"},
-                    {"teleporterbutton", "KezTeleporter"},
-                    {"laserbutton", "KezLaser"},
-                    {"wreckbutton", "KezWreckingBall"},
-                    {"disguisebutton", "KezDisguise"}});
-  DefineFails(kit);
   DefineCarAlarm(kit);
   DefineWin(kit);
   DefineFailScreen(kit);

@@ -37,8 +37,20 @@ void MakeErrorPopUp(SceneScript popUp) {
   });
 }
 
-void AddHandChoice(SceneScript scene, const Path& path, const std::vector<Option>& options) {
-  scene.Stop(1).Do(1, ReplacePointer, {.children = {"hand"}}).Timed(1, {.path = path, .plain = true}, options);
+void AddHandPointer(SceneScript scene) { scene.Do(1, ReplacePointer, {.children = {"hand"}}); }
+
+void DefineNymGags(const SceneKit& kit) {
+  AddJumbleGag(kit.Scene("Nym_A1_Jumble"), 247);
+  MakeErrorPopUp(kit.Scene("PokeballScene/WINError5s_35"));
+  MakeErrorPopUp(kit.Scene("PokeballScene/WINError2s_32"));
+  AddHandPointer(kit.Scene("Nym_C4_CCCChoice"));
+
+  // The guard's bio unlocker still takes the pointer.
+  kit.Scene("Nym_C1_WWIIRoom/GuardAngry_36").Do(1, [](Clip& clip) { clip.mouseEnabled = false; }).Stop(272);
+  kit.Scene("Nym_C1_WWIIRoom/GuardAngryHead_37")
+      .Do(1, [](Clip& clip) { clip.mouseEnabled = clip.mouseChildren = false; })
+      .Stop(328);
+  kit.Scene("SleepingScenne/SleepDiamondScene_49").Stop(139);
 }
 
 }  // namespace pembrin

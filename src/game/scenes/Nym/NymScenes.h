@@ -4,12 +4,8 @@
 
 namespace pembrin {
 
-void DefineNymIntro(const SceneKit& kit);
-void DefineNymPathAOutside(const SceneKit& kit);
-void DefineNymPathAInside(const SceneKit& kit);
-void DefineNymPathB(const SceneKit& kit);
-void DefineNymPathCGalleries(const SceneKit& kit);
-void DefineNymPathCControl(const SceneKit& kit);
+/// The third jumble of a launch, the error notices, the committee's hand pointer and the war room's guard.
+void DefineNymGags(const SceneKit& kit);
 /// The fail screen, the map, the paintings, and the credits' panels and counters.
 void DefineNymFittings(const SceneKit& kit);
 
@@ -17,7 +13,7 @@ void DefineNymFittings(const SceneKit& kit);
 void AddJumbleGag(SceneScript scene, int frame);
 /// A notice that `pokebutt` closes. The third one closed wins an achievement.
 void MakeErrorPopUp(SceneScript popUp);
-/// A choice on frame 1, among plain buttons, in which the child `hand` stands in for the pointer.
-void AddHandChoice(SceneScript scene, const Path& path, const std::vector<Option>& options);
+/// From frame 1 the child `hand` stands in for the pointer, until the scene is left.
+void AddHandPointer(SceneScript scene);
 
 }  // namespace pembrin

@@ -191,6 +191,11 @@ class SceneKit {
   SceneStyle style_;
 };
 
+/// Adds the steps that the package's stagings wrote to the scripts of their clips, in the words of each clip's episode.
+/// A clip of an episode without a style gets none.
+void ReadStagedScripts(ClassSet& classes,
+                       const std::function<std::optional<SceneStyle>(std::string_view code)>& styleOf);
+
 /// For scripts of a scene's own. Nothing is won unless the clip is on the stage.
 void UnlockAchievement(Clip& clip, const std::string& id);
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/episode/Episode.h"
+#include "runtime/base/Static.h"
+
+namespace pembrin {
+
+class Package;
+
+/// What the packages tell of the episodes whose scenes they hold, gathered as each package joins the class domain.
+struct StagedEpisode {
+  SceneTable scenes;
+  std::map<std::string, std::string, std::less<>> labels;  ///< choice label to the scene key of the clip that holds it
+  std::vector<std::string> fails;                          ///< in the order of the episode's table
+};
+
+class StagedEpisodes {
+ public:
+  /// The first package to tell of an episode wins, as the first definition of a class does.
+  static void Read(const Package& package);
+  /// Null for an episode that no package has told of.
+  static const StagedEpisode* Find(std::string_view code);
+
+ private:
+  static inline Static<std::map<std::string, StagedEpisode, std::less<>>> all_;
+};
+
+}  // namespace pembrin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "pack/source/Content.h"
+
+namespace pembrin::pack {
+
+/// How the scenes of a package lead to one another, gathered as their clips are compiled and checked once all are.
+class SceneGraph {
+ public:
+  struct Node {
+    Data key;  ///< its scene key; absent for a clip that is no scene
+    std::string episode;
+    Place place;
+    std::vector<std::string> labels;
+    std::vector<Data> entries;       ///< scene keys and choice labels that it may start
+    std::vector<Data> raised;        ///< failwords
+    std::set<std::string> children;  ///< the named clips that it places
+  };
+
+  /// While a clip is compiled, the clips that it asks for are its children.
+  void Begin(const std::string& clip) { making_.push_back(clip); }
+  void End() { making_.pop_back(); }
+  void Placed(const std::string& clip) {
+    if (!making_.empty() && !making_.back().empty()) nodes_[making_.back()].children.insert(clip);
+  }
+  Node& NodeOf(const std::string& clip) { return nodes_[clip]; }
+  /// Each episode's scene keys, with their clips.
+  std::map<std::string, std::map<std::string, std::string>> Scenes() const {
+    std::map<std::string, std::map<std::string, std::string>> scenes;
+    for (const auto& [clip, node] : nodes_) {
+      if (node.key) scenes[node.episode][node.key.Text()] = clip;
+    }
+    return scenes;
+  }
+
+  /// Fails, at the place of the first mistake, unless every started key is a scene or a choice label, every fail
+  /// table's failword is raised by exactly one scene and every raised one is in its table, every scene can be reached
+  /// from its episode's intro, and no choice label is held by two scenes. Gives each episode's choice labels: the
+  /// scene key of the clip that holds each label that is started but is no key.
+  std::map<std::string, std::map<std::string, std::string>> Check(const Content& content) const;
+
+ private:
+  std::map<std::string, Node> nodes_;  ///< by clip
+  std::vector<std::string> making_;
+};
+
+}  // namespace pembrin::pack
