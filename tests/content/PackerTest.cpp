@@ -124,7 +124,8 @@ TEST(KeyFitting, AnEasedMoveAndARestTakeAFewKeysAndTheRestIsExactlyStill) {
 }
 
 // A small episode: an intro with a choice of two, a fail that retries the choice, and the table of its fails.
-constexpr const char* SmallEpisode = R"(episode: {code: kez, scale: 2, intro: KezIntro, first: pick, fittings: [KezFit]}
+constexpr const char* SmallEpisode =
+    R"(episode: {code: kez, slot: 0, scale: 2, intro: KezIntro, first: pick, fittings: [KezFit]}
 tables:
   kez-fails:
     kez_soggy: {title: Soggy, remark: Damp.}

@@ -1,5 +1,6 @@
 #include "game/Hix/HixMain.h"
 
+#include "game/episode/StagedEpisodes.h"
 #include "runtime/Player.h"
 #include "runtime/base/Trace.h"
 
@@ -9,22 +10,10 @@ namespace {
 constexpr size_t DonutCount = 5;
 constexpr double PopUpAbovePointer = 15;
 
-const Episode& Prison() {
-  static const Episode prison{.code = "hix",
-                              .unlocksNextOnLeaving = true,
-                              .scale = HixMain::Scale,
-                              .subtitleWidth = 700,
-                              .introKey = "HixIntro",
-                              .failScreenKey = "HixFailScreen",
-                              .firstPosition = "cell",
-                              .endingStages = {{"a", 5}, {"b", 3}, {"c", 6}},
-                              .map = HixMapPlan()};
-  return prison;
-}
-
 }  // namespace
 
-HixMain::HixMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Prison(), mainMenu, std::move(sceneTable)) {
+HixMain::HixMain(MenuModel* mainMenu, SceneTable sceneTable)
+    : Controller(StagedEpisodes::Describe("hix", HixMapPlan), mainMenu, std::move(sceneTable)) {
   progress_.Number("tfc", totalFailCount).Stages("p_", paths).Names("d_", donuts).Number("r_", recentPath);
 }
 

@@ -7,8 +7,6 @@ namespace pembrin {
 /// The prison: three paths and five donuts.
 class HixMain : public Controller<HixMain> {
  public:
-  static constexpr double Scale = 1.608;
-
   std::set<std::string> donuts;  ///< the instance names of those collected
 
   void SetupDonut(Clip& donut);

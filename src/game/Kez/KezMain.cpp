@@ -1,19 +1,9 @@
 #include "game/Kez/KezMain.h"
+#include "game/episode/StagedEpisodes.h"
 
 namespace pembrin {
-namespace {
 
-const Episode& Bank() {
-  static const Episode bank{.code = "kez",
-                            .scale = KezMain::Scale,
-                            .introKey = "KezIntro",
-                            .failScreenKey = "KezFailScreen",
-                            .logsScenes = false};
-  return bank;
-}
-
-}  // namespace
-
-KezMain::KezMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Bank(), mainMenu, std::move(sceneTable)) {}
+KezMain::KezMain(MenuModel* mainMenu, SceneTable sceneTable)
+    : Controller(StagedEpisodes::Describe("kez"), mainMenu, std::move(sceneTable)) {}
 
 }  // namespace pembrin

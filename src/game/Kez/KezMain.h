@@ -7,8 +7,6 @@ namespace pembrin {
 /// The bank: one choice, five fails and a win. It has no paths and no map.
 class KezMain : public Controller<KezMain> {
  public:
-  static constexpr double Scale = 1;
-
   std::string ClassName() const override { return "KezMain"; }
 
  private:

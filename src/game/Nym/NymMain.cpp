@@ -1,5 +1,6 @@
 #include "game/Nym/NymMain.h"
 
+#include "game/episode/StagedEpisodes.h"
 #include "runtime/base/Trace.h"
 #include "runtime/display/Stage.h"
 
@@ -9,21 +10,10 @@ namespace {
 constexpr size_t PaintingCount = 30;
 constexpr int CollectedFrame = 2, PopUpRestingFrame = 45;
 
-const Episode& Museum() {
-  static const Episode museum{.code = "nym",
-                              .scale = NymMain::Scale,
-                              .subtitleWidth = 700,
-                              .subtitleHeight = 120,
-                              .introKey = "NymIntro",
-                              .failScreenKey = "NymFailScreen",
-                              .endingStages = {{"a", 8}, {"b", 8}, {"c", 6}},
-                              .map = NymMapPlan()};
-  return museum;
-}
-
 }  // namespace
 
-NymMain::NymMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Museum(), mainMenu, std::move(sceneTable)) {
+NymMain::NymMain(MenuModel* mainMenu, SceneTable sceneTable)
+    : Controller(StagedEpisodes::Describe("nym", NymMapPlan), mainMenu, std::move(sceneTable)) {
   progress_.Number("tfc", totalFailCount).Names("pa_", paintings).Stages("p_", paths).Number("r_", recentPath);
   punlocker_ = NewFromTable("NymPUnlocker");
   if (!punlocker_) return;

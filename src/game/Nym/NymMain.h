@@ -7,8 +7,6 @@ namespace pembrin {
 /// The museum: three paths and thirty paintings.
 class NymMain : public Controller<NymMain> {
  public:
-  static constexpr double Scale = 1;
-
   std::set<std::string> paintings;  ///< the instance names of those collected
   // These two begin again at every launch.
   int jumblesHopped = 0;

@@ -23,15 +23,11 @@ class MenuModel : public Container {
   std::string subs = "english";
   int currentbg = 0;
 
-  // The shell's launch operations; the flag skips the intro.
-  std::function<void(bool)> StartKez, StartHix, StartNym, StartYev, StartWyl;
-  std::function<void()> StartZun;
+  /// The shell's launch of the episode of a slot; the flag skips the intro.
+  std::function<void(int slot, bool skip)> StartEpisode;
 
-  /// Calls the launch operation of a slot.
   void StartSlot(int slot, bool skip) {
-    if (slot == UnlockedZun) return StartZun();
-    if (slot >= 0 && slot < UnlockedZun)
-      (*std::array{&StartKez, &StartHix, &StartNym, &StartYev, &StartWyl}[slot])(skip);
+    if (slot >= UnlockedKez && slot <= UnlockedZun && StartEpisode) StartEpisode(slot, skip);
   }
   std::string CurrentFrameString() const { return std::string(allGames[currentbg]); }
 

@@ -31,19 +31,24 @@ struct MapPlan {
   std::vector<MapPlace> places;  ///< in the order in which they are refreshed
 };
 
-/// What one episode's controller does differently from the others, as far as it can be said in data.
+/// What one episode's controller does differently from the others, as far as it can be said in data. The package
+/// that holds the episode's scenes tells it (see StagedEpisodes.h).
 struct Episode {
   std::string code;
+  int slot = -1;
+  double frameRate = 0;               ///< 0 leaves the rate as it is
   bool unlocksNextOnLeaving = false;  ///< besides at the ending's buttons
-  int totalUniqueFails = 0;           ///< where no package lists its fails
+  int totalUniqueFails = 0;
   double scale = 1;
   double subtitleWidth = 600;
   double subtitleHeight = 80;
   std::string introKey;
+  std::string firstChoice;  ///< where a launch that skips the intro begins
   std::string failScreenKey;
   bool logsScenes = true;
   std::string firstPosition = "intro";
-  std::map<std::string, int> endingStages;  ///< by path letter
+  std::map<std::string, int> endingStages;                  ///< by path letter
+  std::map<std::string, std::string, std::less<>> buttons;  ///< the standard buttons' names, by what they are
   MapPlan map;
 };
 

@@ -16,19 +16,9 @@ constexpr unsigned FailsPerAdvert = 2;
 
 }  // namespace
 
-namespace {
-
-// Counted from the episode's table of fails, where a package has told of it.
-int TotalFailsOf(const Episode& episode) {
-  const StagedEpisode* staged = StagedEpisodes::Find(episode.code);
-  return staged && !staged->fails.empty() ? int(staged->fails.size()) : episode.totalUniqueFails;
-}
-
-}  // namespace
-
 EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable)
     : episode(description),
-      TotalUniqueFailCount(TotalFailsOf(description)),
+      TotalUniqueFailCount(description.totalUniqueFails),
       mostRecentPath(description.firstPosition),
       progress_(description.code + ".sav"),
       mainMenu_(mainMenu),

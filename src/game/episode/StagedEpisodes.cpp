@@ -1,5 +1,6 @@
 #include "game/episode/StagedEpisodes.h"
 
+#include "game/common/SaveFile.h"
 #include "runtime/package/Package.h"
 
 namespace pembrin {
@@ -9,10 +10,43 @@ void StagedEpisodes::Read(const Package& package) {
   for (const EpisodeModel& model : package.Episodes()) {
     const auto [episode, added] = all.try_emplace(std::string(model.code));
     if (!added) continue;
-    for (const auto& [key, clip] : model.scenes) episode->second.scenes.emplace(key, clip);
-    for (const auto& [label, key] : model.labels) episode->second.labels.emplace(label, key);
-    episode->second.fails.assign(model.fails.begin(), model.fails.end());
+    StagedEpisode& staged = episode->second;
+    for (const auto& [key, clip] : model.scenes) staged.scenes.emplace(key, clip);
+    for (const auto& [label, key] : model.labels) staged.labels.emplace(label, key);
+    staged.fails.assign(model.fails.begin(), model.fails.end());
+
+    Episode& description = staged.description;
+    description.code = model.code;
+    description.slot = model.slot;
+    description.frameRate = model.rate;
+    description.unlocksNextOnLeaving = model.unlocksOnLeaving;
+    description.totalUniqueFails = int(staged.fails.size());
+    description.scale = model.scale;
+    description.subtitleWidth = model.subtitleWidth;
+    description.subtitleHeight = model.subtitleHeight;
+    description.introKey = model.intro;
+    description.firstChoice = model.first;
+    description.failScreenKey = model.failScreen;
+    description.logsScenes = model.logsScenes;
+    description.firstPosition = model.firstPlace;
+    description.map.key = model.map;
+    for (const auto& [letter, stage] : model.endings)
+      description.endingStages[std::string(letter)] = ReadInteger(stage);
+    for (const auto& [name, role] : model.buttons) description.buttons.emplace(role, name);
   }
+}
+
+const Episode& StagedEpisodes::Describe(std::string_view code, MapPlan (*plan)()) {
+  auto& all = all_.Ensure();
+  auto [found, added] = all.try_emplace(std::string(code));
+  if (added) found->second.description.code = code;
+  Episode& description = found->second.description;
+  if (plan && description.map.places.empty()) {
+    const std::string key = description.map.key;
+    description.map = plan();
+    description.map.key = key;
+  }
+  return description;
 }
 
 const StagedEpisode* StagedEpisodes::Find(std::string_view code) {

@@ -9,6 +9,7 @@ class Package;
 
 /// What the packages tell of the episodes whose scenes they hold, gathered as each package joins the class domain.
 struct StagedEpisode {
+  Episode description;
   SceneTable scenes;
   std::map<std::string, std::string, std::less<>> labels;  ///< choice label to the scene key of the clip that holds it
   std::vector<std::string> fails;                          ///< in the order of the episode's table
@@ -20,6 +21,9 @@ class StagedEpisodes {
   static void Read(const Package& package);
   /// Null for an episode that no package has told of.
   static const StagedEpisode* Find(std::string_view code);
+  /// Its description, with the plan of its map added; one of nothing but the code for an episode that no package has
+  /// told of. It lasts as long as the player.
+  static const Episode& Describe(std::string_view code, MapPlan (*plan)() = nullptr);
 
  private:
   static inline Static<std::map<std::string, StagedEpisode, std::less<>>> all_;

@@ -4,12 +4,9 @@
 
 #include "game/Ach/AchMain.h"
 #include "game/Bios/BiosMain.h"
-#include "game/Hix/HixMain.h"
-#include "game/Kez/KezMain.h"
-#include "game/Nym/NymMain.h"
-#include "game/Yev/YevMain.h"
 #include "game/common/Helpers.h"
 #include "game/common/SaveFile.h"
+#include "game/menu/EpisodeClasses.h"
 #include "runtime/Player.h"
 #include "runtime/base/Trace.h"
 
@@ -33,10 +30,7 @@ void MainScene::Create(std::string menuClass, Themes themes) {
   MenuModel::instance = instance.Shared();
   instance->songs = std::move(themes);
   instance->prefab = std::move(menuClass);
-  KezMain::Create();
-  HixMain::Create();
-  NymMain::Create();
-  YevMain::Create();
+  for (const EpisodeClass& episode : EpisodeClasses()) episode.create(nullptr, {});
   instance->LoadFromDisk();
   instance->LoadSettings();
 }
@@ -119,9 +113,8 @@ void MainScene::SetCurrentBg(int slot) {
 MainScene::Tally MainScene::FailsOf(int slot) const {
   if (slot == UnlockedWyl) return {uniqueFailsWyl, TotalWylFails};
   if (slot == UnlockedZun) return {uniqueFailsZun, TotalZunFails};
-  const std::array<const EpisodeMain*, 4> controllers{&*KezMain::instance, &*HixMain::instance, &*NymMain::instance,
-                                                      &*YevMain::instance};
-  return {controllers[slot]->uniqueFailCount, controllers[slot]->TotalUniqueFailCount};
+  const EpisodeMain* controller = EpisodeClasses().at(slot).instance();
+  return {controller->uniqueFailCount, controller->TotalUniqueFailCount};
 }
 
 int MainScene::GetAchCount() const { return AchMain::instance->GetCountForGame(CurrentFrameString()); }

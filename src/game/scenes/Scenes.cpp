@@ -10,28 +10,41 @@
 
 namespace pembrin {
 
+namespace {
+
+using ControllerGetter = EpisodeMain* (*)();
+
+// The standard buttons' names, as the episode's package tells them.
+SceneStyle StyleOf(std::string_view code, ControllerGetter controller) {
+  const auto& buttons = StagedEpisodes::Describe(code).buttons;
+  const auto name = [&buttons](std::string_view role) {
+    const auto found = buttons.find(role);
+    return found == buttons.end() ? std::string() : found->second;
+  };
+  return {controller, name("map"), name("menu"), name("achievements"), name("bios")};
+}
+
+}  // namespace
+
 void DefineScenes(ClassSet& classes) {
-  const SceneStyle kezStyle{.controller = ControllerOf<KezMain>, .menu = "kez_menu"};
-  const SceneStyle hixStyle{ControllerOf<HixMain>, "map", "hix_menu", "achievements", "bios"};
-  const SceneStyle nymStyle{ControllerOf<NymMain>, "map", "menu", "ach", "bios"};
+  if (classes.package) StagedEpisodes::Read(*classes.package);
+  const std::map<std::string_view, ControllerGetter> controllers{
+      {"kez", ControllerOf<KezMain>}, {"hix", ControllerOf<HixMain>}, {"nym", ControllerOf<NymMain>}};
 
   // Scenes with state of their own come first, so that their steps run before the staged ones of the same frame.
-  DefineKezScenes({classes, kezStyle});
-
-  const SceneKit hix(classes, hixStyle);
+  DefineKezScenes({classes, StyleOf("kez", ControllerOf<KezMain>)});
+  const SceneKit hix(classes, StyleOf("hix", ControllerOf<HixMain>));
   DefineHixCourtroom(hix);
   DefineHixGags(hix);
   DefineHixFittings(hix);
-
-  const SceneKit nym(classes, nymStyle);
+  const SceneKit nym(classes, StyleOf("nym", ControllerOf<NymMain>));
   DefineNymGags(nym);
   DefineNymFittings(nym);
 
-  if (classes.package) StagedEpisodes::Read(*classes.package);
-  const std::map<std::string_view, SceneStyle> styles{{"kez", kezStyle}, {"hix", hixStyle}, {"nym", nymStyle}};
-  ReadStagedScripts(classes, [&styles](std::string_view code) -> std::optional<SceneStyle> {
-    const auto style = styles.find(code);
-    return style == styles.end() ? std::nullopt : std::optional(style->second);
+  ReadStagedScripts(classes, [&controllers](std::string_view code) -> std::optional<SceneStyle> {
+    const auto controller = controllers.find(code);
+    if (controller == controllers.end()) return std::nullopt;
+    return StyleOf(code, controller->second);
   });
 }
 

@@ -55,12 +55,7 @@ void Main::CreateMenu() {
 
   MainScene& menu = *MainScene::instance;
   menu.ClearData = std::bind_front(&Main::ClearData, this);
-  menu.StartKez = std::bind_front(&Main::StartKez, this);
-  menu.StartHix = std::bind_front(&Main::StartHix, this);
-  menu.StartNym = std::bind_front(&Main::StartNym, this);
-  menu.StartYev = std::bind_front(&Main::StartYev, this);
-  menu.StartWyl = std::bind_front(&Main::StartWyl, this);
-  menu.StartZun = std::bind_front(&Main::StartZun, this);
+  menu.StartEpisode = std::bind_front(&Main::Start, this);
 }
 
 void Main::LoadLate(LatePackage& package, const std::string& tag, const std::string& done) {

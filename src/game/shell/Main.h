@@ -11,12 +11,8 @@ class Main : public Container {
   Main();
 
   // These are in MainLaunch.cpp.
-  void StartKez(bool skipIntro);
-  void StartHix(bool skipIntro);
-  void StartNym(bool skipIntro);
-  void StartYev(bool skipIntro);
-  void StartWyl(bool skipIntro);
-  void StartZun();
+  /// Launches the episode of a menu slot, as its package describes it.
+  void Start(int slot, bool skipIntro);
   void ClearData();
 
   std::string ClassName() const override { return "Main"; }
@@ -37,10 +33,9 @@ class Main : public Container {
   void LoadLate(LatePackage& package, const std::string& tag, const std::string& done);
   void ServeHeldStarts();
 
-  /// A `frameRate` of 0 leaves the rate as it is.
-  template <class Controller>
-  void StartScene(int slot, double frameRate, SceneTable table, const std::string& intro,
-                  const std::string& firstChoice, bool skipIntro);
+  /// The last two episodes come in packages of their own, whose roots start them.
+  void StartWyl(bool skipIntro);
+  void StartZun();
   /// Whether the episode can start now. If its packages are still to come, the start is held.
   bool Await(int slot, std::initializer_list<const LatePackage*> packages);
   void Refuse(int slot, const std::string& why);

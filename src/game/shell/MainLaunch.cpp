@@ -1,11 +1,8 @@
 #include "game/Ach/AchMain.h"
 #include "game/Bios/BiosMain.h"
-#include "game/Hix/HixMain.h"
-#include "game/Kez/KezMain.h"
-#include "game/Nym/NymMain.h"
-#include "game/Yev/YevMain.h"
 #include "game/common/SaveFile.h"
 #include "game/episode/StagedEpisodes.h"
+#include "game/menu/EpisodeClasses.h"
 #include "game/menu/MainScene.h"
 #include "game/shell/Main.h"
 #include "game/shell/PackageRoots.h"
@@ -14,45 +11,21 @@
 
 namespace pembrin {
 
-namespace {
-
-// As the packages tell it.
-SceneTable ScenesOf(std::string_view code) {
-  const StagedEpisode* staged = StagedEpisodes::Find(code);
-  return staged ? staged->scenes : SceneTable{};
-}
-
-}  // namespace
-
-void Main::StartKez(bool skipIntro) {
-  StartScene<KezMain>(MenuModel::UnlockedKez, 0, ScenesOf("kez"), "KezIntro", "kez_main", skipIntro);
-}
-
-void Main::StartHix(bool skipIntro) {
-  StartScene<HixMain>(MenuModel::UnlockedHix, 30, ScenesOf("hix"), "HixIntro", "MainMenu", skipIntro);
-}
-
-void Main::StartNym(bool skipIntro) {
-  StartScene<NymMain>(MenuModel::UnlockedNym, 30, ScenesOf("nym"), "NymIntro", "main", skipIntro);
-}
-
-void Main::StartYev(bool skipIntro) {
-  StartScene<YevMain>(MenuModel::UnlockedYev, 24, ScenesOf("yev"), "YevIntro", "mainchoice", skipIntro);
-}
-
-template <class Controller>
-void Main::StartScene(int slot, double frameRate, SceneTable table, const std::string& intro,
-                      const std::string& firstChoice, bool skipIntro) {
+void Main::Start(int slot, bool skipIntro) {
+  if (slot == MenuModel::UnlockedWyl) return StartWyl(skipIntro);
+  if (slot == MenuModel::UnlockedZun) return StartZun();
   heldStart_.reset();
+  const EpisodeClass& episode = EpisodeClasses().at(slot);
+  const StagedEpisode* staged = StagedEpisodes::Find(episode.code);
   if (slot != MenuModel::UnlockedKez) MainScene::instance->SetCurrentBg(slot);
-  Trace("starting " + std::string(MenuModel::allGames[slot]));
-  if (!table.contains(intro) || !Player::Get().domain->FindClip(table.at(intro)))
-    return Refuse(slot, "it has no scenes yet");
-  if (frameRate > 0) stage_->frameRate = frameRate;
-  const auto controller = Controller::Create(&*MainScene::instance, std::move(table));
+  Trace("starting " + std::string(episode.code));
+  if (!staged || !staged->scenes.contains(staged->description.introKey)) return Refuse(slot, "it has no scenes yet");
+  const Episode& description = staged->description;
+  if (description.frameRate > 0) stage_->frameRate = description.frameRate;
+  const auto controller = episode.create(&*MainScene::instance, staged->scenes);
   stage_->RemoveAllChildren();
   stage_->AddChild(controller);
-  controller->StartScene(skipIntro ? firstChoice : intro);
+  controller->StartScene(skipIntro ? description.firstChoice : description.introKey);
 }
 
 void Main::StartWyl(bool skipIntro) {
@@ -98,10 +71,7 @@ void Main::Refuse(int slot, const std::string& why) {
 void Main::ClearData() {
   Trace("deleted data");
   heldStart_.reset();
-  KezMain::ClearSave();
-  HixMain::ClearSave();
-  NymMain::ClearSave();
-  YevMain::ClearSave();
+  for (const EpisodeClass& episode : EpisodeClasses()) episode.clearSave();
   SaveFile("zun.sav").Delete();
   SaveFile("wyl.sav").Delete();
   BiosMain::ClearSave();

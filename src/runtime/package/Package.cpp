@@ -49,6 +49,20 @@ Package::Package(Bytes file, const format::Package& data)
   for (const auto* episode : *data.episodes()) {
     EpisodeModel& model = episodes_.emplace_back();
     model.code = Read(episode->code());
+    model.slot = episode->slot();
+    model.rate = episode->rate();
+    model.scale = episode->scale();
+    model.intro = Read(episode->intro());
+    model.first = Read(episode->first());
+    model.failScreen = Read(episode->fail_screen());
+    model.map = Read(episode->map());
+    model.firstPlace = Read(episode->first_place());
+    model.subtitleWidth = episode->subtitle_width();
+    model.subtitleHeight = episode->subtitle_height();
+    model.logsScenes = episode->logs_scenes();
+    model.unlocksOnLeaving = episode->unlocks_on_leaving();
+    model.buttons = entries(episode->buttons());
+    model.endings = entries(episode->endings());
     model.scenes = entries(episode->scenes());
     model.labels = entries(episode->labels());
     for (const auto* fail : *episode->fails()) model.fails.push_back(Read(fail));

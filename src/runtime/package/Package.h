@@ -17,8 +17,16 @@ struct EpisodeModel {
   using Entries = std::vector<std::pair<std::string_view, std::string_view>>;
 
   std::string_view code;
-  Entries scenes;  ///< scene key to clip class
-  Entries labels;  ///< choice label to the scene key of the clip that holds it
+  int slot;
+  double rate;  ///< 0 leaves the rate as it is
+  double scale;
+  std::string_view intro, first, failScreen, map, firstPlace;
+  double subtitleWidth, subtitleHeight;
+  bool logsScenes, unlocksOnLeaving;
+  Entries buttons;  ///< name to map, menu, achievements or bios
+  Entries endings;  ///< path letter to the stage that its ending stores
+  Entries scenes;   ///< scene key to clip class
+  Entries labels;   ///< choice label to the scene key of the clip that holds it
   std::vector<std::string_view> fails;
 };
 

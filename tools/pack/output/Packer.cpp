@@ -1,6 +1,7 @@
 #include "pack/output/Packer.h"
 
 #include <fstream>
+#include <set>
 
 #include "format/Envelope.h"
 #include "pack/stage/Workshop.h"
@@ -25,13 +26,47 @@ std::unique_ptr<format::EntryT> EntryOf(const std::string& name, const std::stri
   return entry;
 }
 
-// The scene table, choice labels and fails of each episode whose scenes the package holds.
+const std::set<std::string, std::less<>> ButtonRoles{"map", "menu", "achievements", "bios"};
+
+// The standard buttons' roles: a button named after its role needs no `as`.
+void AddButtons(format::EpisodeT& episode, const Data& buttons) {
+  for (const auto& [name, look] : buttons.Entries()) {
+    const std::string role = look["as"].Text(name.Text());
+    if (!ButtonRoles.contains(role)) name.Fail("say what the button is, with `as`: map, menu, achievements or bios");
+    episode.buttons.push_back(EntryOf(name.Text(), role));
+  }
+}
+
+// All that an episode's folder says of it, with the scene table, choice labels and fails, for each episode whose
+// scenes the package holds.
 void AddEpisodes(const Content& content, Workshop& workshop) {
   const auto labels = workshop.graph.Check(content);
-  for (const auto& [code, scenes] : workshop.graph.Scenes()) {
+  const auto scenes = workshop.graph.Scenes();
+  for (const auto& [folder, settings] : content.Episodes()) {
+    const std::string code = settings["code"].Text("");
+    const auto ownScenes = scenes.find(code);
+    if (ownScenes == scenes.end() || !settings["intro"]) continue;
     format::EpisodeT episode;
     episode.code = code;
-    for (const auto& [key, clip] : scenes) episode.scenes.push_back(EntryOf(key, clip));
+    episode.slot = settings.Required("slot").Whole();
+    episode.rate = float(settings["rate"].Number(0));
+    episode.scale = float(settings["scale"].Number(1));
+    episode.intro = settings["intro"].Text();
+    episode.first = settings.Required("first").Text();
+    episode.fail_screen = settings["fail-screen"].Text("");
+    episode.map = settings["map"].Text("");
+    if (const Data subtitles = settings["subtitles"]) {
+      episode.subtitle_width = float(subtitles.At(0).Number());
+      episode.subtitle_height = float(subtitles.At(1).Number());
+    }
+    episode.logs_scenes = settings["logs-scenes"].Truth(true);
+    episode.unlocks_on_leaving = settings["unlocks-on-leaving"].Truth();
+    episode.first_place = settings["first-place"].Text("intro");
+    AddButtons(episode, settings["buttons"]);
+    for (const auto& [letter, stage] : settings["endings"].Entries()) {
+      episode.endings.push_back(EntryOf(letter.Text(), std::to_string(stage.Whole())));
+    }
+    for (const auto& [key, clip] : ownScenes->second) episode.scenes.push_back(EntryOf(key, clip));
     if (const auto found = labels.find(code); found != labels.end()) {
       for (const auto& [label, key] : found->second) episode.labels.push_back(EntryOf(label, key));
     }

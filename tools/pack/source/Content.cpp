@@ -53,7 +53,9 @@ void Content::Read(const Data& file) {
       for (const auto& [name, rows] : value.Entries())
         addAll(tables_.try_emplace(name.Text(), "row").first->second, rows);
     } else if (key.Is("episode")) {
-      value.Allow("code scale rate buttons intro first fittings");
+      value.Allow(
+          "code slot scale rate buttons intro first fittings fail-screen map subtitles endings logs-scenes "
+          "unlocks-on-leaving first-place");
       episodes_[key.place.Folder()] = value;
     } else {
       clips.Add(key, value);

@@ -32,7 +32,7 @@ void PlaceButtons(Staging& staging, const Data& order, int frame, int until) {
   for (const auto& [name, look] : standard.Entries()) {
     const auto listed = [&name = name](const Data& each) { return each.Is(name.Text()); };
     if (wanted ? std::ranges::none_of(wanted.Items(), listed) : order["timed"].Truth()) continue;
-    PlaceControl(staging, name, look, at, frame, until);
+    PlaceControl(staging, name, look.Without("as"), at, frame, until);
     at.x += ButtonStep;
   }
   for (const Data& name : wanted.Items()) {

@@ -75,7 +75,7 @@ void NextGame(Staging& staging, const Data& order, int frame) {
   if (order.Truth()) staging.Script(frame, "nextgame", {}, order);
 }
 
-// Music that outlasts the scene: `keep music: {sound, volume, as}`, stopped by a later scene under its key.
+// Music that outlasts the scene: `keep-music: {sound, volume, as}`, stopped by a later scene under its key.
 void KeepMusic(Staging& staging, const Data& order, int frame) {
   order.Allow("sound volume as");
   const Data sound = order.Required("sound");
@@ -111,7 +111,7 @@ void Skip(Staging& staging, const Data& order, int frame) {
   staging.Script(frame, "skip", {button.Text(), label.Text()}, order);
 }
 
-// A standard button under a name of its own: `standard buttons: {kez_ach: achievements}`.
+// A standard button under a name of its own: `standard-buttons: {kez_ach: achievements}`.
 void Arm(Staging& staging, const Data& order, int frame) {
   for (const auto& [child, role] : order.Entries()) {
     if (!Roles.contains(role.Text())) role.Fail("a button is armed as map, menu, achievements or bios");
@@ -137,13 +137,13 @@ const std::map<std::string, Director, std::less<>>& Directors() {
                                                                       {"unlock", Unlock},
                                                                       {"bio", SilentBio},
                                                                       {"ending", Ending},
-                                                                      {"next game", NextGame},
-                                                                      {"keep music", KeepMusic},
-                                                                      {"stop music", StopMusic},
-                                                                      {"stop sounds", StopSounds},
+                                                                      {"next-game", NextGame},
+                                                                      {"keep-music", KeepMusic},
+                                                                      {"stop-music", StopMusic},
+                                                                      {"stop-sounds", StopSounds},
                                                                       {"options", Options},
                                                                       {"skip", Skip},
-                                                                      {"standard buttons", Arm},
+                                                                      {"standard-buttons", Arm},
                                                                       {"disarm", Disarm}};
   return directors;
 }

@@ -86,6 +86,9 @@ std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
     reach(target(intro));
     if (settings["first"]) reach(target(settings["first"]));
     for (const Data& fitting : settings["fittings"].Items()) reach(target(fitting));
+    for (const char* fitting : {"fail-screen", "map"}) {
+      if (settings[fitting]) reach(target(settings[fitting]));
+    }
     while (!next.empty()) {
       const Node* node = next.front();
       next.pop_front();

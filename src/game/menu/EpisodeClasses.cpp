@@ -1,0 +1,28 @@
+#include "game/menu/EpisodeClasses.h"
+
+#include "game/Hix/HixMain.h"
+#include "game/Kez/KezMain.h"
+#include "game/Nym/NymMain.h"
+#include "game/Yev/YevMain.h"
+
+namespace pembrin {
+namespace {
+
+template <class Main>
+EpisodeClass Of(std::string_view code) {
+  return {code,
+          [](MenuModel* menu, SceneTable table) -> std::shared_ptr<EpisodeMain> {
+            return Main::Create(menu, std::move(table));
+          },
+          [] { return static_cast<EpisodeMain*>(Main::instance.Shared().get()); }, &Main::ClearSave};
+}
+
+}  // namespace
+
+const std::vector<EpisodeClass>& EpisodeClasses() {
+  static const std::vector<EpisodeClass> classes{Of<KezMain>("kez"), Of<HixMain>("hix"), Of<NymMain>("nym"),
+                                                 Of<YevMain>("yev")};
+  return classes;
+}
+
+}  // namespace pembrin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/episode/EpisodeMain.h"
+
+namespace pembrin {
+
+/// What the shell and the menu do with an episode's controller class, whatever the episode.
+struct EpisodeClass {
+  std::string_view code;
+  /// Without a menu and a table, a headless one.
+  std::shared_ptr<EpisodeMain> (*create)(MenuModel* mainMenu, SceneTable sceneTable);
+  /// The one built last, or null.
+  EpisodeMain* (*instance)();
+  void (*clearSave)();
+};
+
+/// The controller classes of the main package's episodes, in the order of their menu slots.
+const std::vector<EpisodeClass>& EpisodeClasses();
+
+}  // namespace pembrin
