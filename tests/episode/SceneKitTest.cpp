@@ -20,6 +20,19 @@ class Kit : public EpisodeFixture {
     AddStandIn("Scene", sketch, children, std::move(classes));
     return Open<NymMain>("nym", "Scene");
   }
+
+  /// Runs the scene code of that name on a frame.
+  static void Code(SceneScript& scene, int frame, const std::string& name,
+                   const std::vector<std::string>& arguments = {}) {
+    static const SceneCodeBook book = [] {
+      SceneCodeBook all;
+      AddKitCode(all);
+      AddHixCode(all);
+      AddNymCode(all);
+      return all;
+    }();
+    book.at(name)(scene, frame, arguments);
+  }
 };
 
 TEST_F(Kit, ATimedChoiceTakesOnePressAndOnlyWithinItsWindow) {
@@ -53,7 +66,18 @@ TEST_F(Kit, TheEvidenceRingClosesOnItselfAndOnlyTheBagWins) {
   Play({.frames = 2050, .labels = labels},
        {"map", "menu", "ach", "bios", "badge", "bag", "photo", "device", "tape", "note", "left", "right", "present",
         "back"},
-       AddEvidenceRing);
+       [&labels](SceneScript scene) {
+         const std::array<std::string, 6> ring{"badge", "bag", "photo", "device", "tape", "note"};
+         std::vector<Option> items;
+         for (size_t index = 0; index < ring.size(); ++index) {
+           items.emplace_back(ring[index], Label{ring[index]});
+           std::vector<std::string> neighbours{ring[(index + ring.size() - 1) % ring.size()],
+                                               ring[(index + 1) % ring.size()]};
+           if (ring[index] == "bag") neighbours.emplace_back("wins");
+           Code(scene.Stop(labels.at(ring[index])), labels.at(ring[index]), "exhibit", neighbours);
+         }
+         scene.Choice(labels.at("Evidence"), items);
+       });
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
       {{"badge", "left"}, "note"},
       {{"note", "right", "right", "present"}, "ESuccess"},
@@ -85,7 +109,7 @@ TEST_F(Kit, AnEndingUnlocksTheNextEpisodeBeforeItsButtonsLeadThere) {
 
 TEST_F(Kit, TheHandStandsInForThePointerUntilTheSceneIsLeft) {
   Play({.frames = 2}, {"nuke", "hand"}, [](SceneScript scene) {
-    AddHandPointer(scene.Stop(1));
+    Code(scene.Stop(1), 1, "hand-pointer");
     scene.Timed(1, {.path = {"c", 5}, .plain = true}, {{"nuke", "NymNuke"}});
   });
   const Stage& stage = *game->GetPlayer().stage;
@@ -100,8 +124,8 @@ TEST_F(Kit, TheHandStandsInForThePointerUntilTheSceneIsLeft) {
 
 TEST_F(Kit, TheMuseumsCountedGagsWinOnTheThirdGo) {
   Play({.frames = 2}, {"pokebutt"}, [](SceneScript scene) {
-    MakeErrorPopUp(scene);
-    AddJumbleGag(scene, 1);
+    Code(scene.PressGag("pokebutt", Event::MouseDown), 2, "notice-closed");
+    Code(scene, 1, "third-jumble");
   });
   for (int go = 1; go <= 3; ++go) {
     game->Start("NymJumble");

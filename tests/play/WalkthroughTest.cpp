@@ -122,7 +122,7 @@ TEST_F(Walkthrough, TheMuseum) {
 
   ExpectAllKept("nym", 10, 27);
   EXPECT_EQ(NymMain::instance->uniqueFailCount, 40);
-  EXPECT_THAT(NymMain::instance->paintings, testing::SizeIs(30));
+  EXPECT_THAT(NymMain::instance->collected["paintings"], testing::SizeIs(30));
   EXPECT_EQ(NymMain::instance->EndingCount(), 3);
 }
 

@@ -4,20 +4,14 @@
 
 namespace pembrin {
 
-/// The prison: three paths and five donuts.
+/// The prison: three paths and five donuts. It saves the donuts between the paths and the recent path.
 class HixMain : public Controller<HixMain> {
  public:
-  std::set<std::string> donuts;  ///< the instance names of those collected
-
-  void SetupDonut(Clip& donut);
-
   std::string ClassName() const override { return "HixMain"; }
 
  private:
   friend Controller;
   HixMain(MenuModel* mainMenu, SceneTable sceneTable);
-
-  void DonutClick(Clip& donut);
 };
 
 /// Its nodes, with their fail groups.

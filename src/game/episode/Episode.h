@@ -31,6 +31,21 @@ struct MapPlan {
   std::vector<MapPlace> places;  ///< in the order in which they are refreshed
 };
 
+/// Things hidden in an episode's scenes, which a tap collects for good: donuts, paintings and the like.
+struct CollectionPlan {
+  std::string name;
+  std::string tag;  ///< of its records in the save file
+  int count = 0;
+  std::string achievement;  ///< without the episode's prefix; won by the last one
+  bool pressDown = false;
+  int takenFrame = 0;     ///< 0: a taken one hides, and one seen again ignores the pointer; n: both rest on frame n
+  std::string popUp;      ///< a scene key
+  bool resident = false;  ///< the pop-up is made once, waits on frame `rest` at (x, y), and plays again for each
+  double x = 0, y = 0;
+  int rest = 1;
+  std::string logOffered, logTaken, logCollected;  ///< the beginnings of log lines, before the instance name
+};
+
 /// What one episode's controller does differently from the others, as far as it can be said in data. The package
 /// that holds the episode's scenes tells it (see StagedEpisodes.h).
 struct Episode {
@@ -50,6 +65,7 @@ struct Episode {
   std::map<std::string, int> endingStages;                  ///< by path letter
   std::map<std::string, std::string, std::less<>> buttons;  ///< the standard buttons' names, by what they are
   MapPlan map;
+  std::vector<CollectionPlan> collections;
 };
 
 }  // namespace pembrin

@@ -33,6 +33,7 @@ void EpisodeMain::Open() {
     curMap_->Stop();
   }
   LoadFromDisk();
+  if (!sceneTable_.empty()) OpenResidentPopUps();
   if (mainMenu_) {
     subsTarget_ = NewSubtitleLine(episode.subtitleWidth, episode.subtitleHeight);
     AddChild(subsTarget_);
@@ -79,6 +80,7 @@ void EpisodeMain::StartScene(const std::string& key) {
   scene->SetScale(episode.scale);
   AddChild(scene);
   AddChild(subsTarget_);
+  for (const auto& popUp : residentPopUps_) AddChild(popUp);
 }
 
 void EpisodeMain::ShowFail(const std::string& failword, const std::string& retryLabel, const std::string& uniqueKey) {

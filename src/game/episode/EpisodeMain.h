@@ -25,6 +25,8 @@ class EpisodeMain : public Container {
   std::map<std::string, int> paths;  ///< the highest stage reached, by path letter
   int recentPath = 0;                ///< of the last `SetPath`: 0 for b, 1 for a, 2 for c
   std::string mostRecentPath;        ///< the map position
+  /// By collection, the instance names of those taken.
+  std::map<std::string, std::set<std::string>, std::less<>> collected;
 
   /// Takes a key of the scene table or a choice label. Any other is logged, and the scene stays.
   virtual void StartScene(const std::string& key);
@@ -55,6 +57,9 @@ class EpisodeMain : public Container {
   void RefreshMap();
   int GetFailsByGroup(std::string_view group) const;
 
+  /// Makes a clip of a scene one of a collection, which a tap takes for good.
+  void SetupCollectible(Clip& clip, const std::string& collection);
+
  protected:
   /// A controller's own constructor goes on to say what `progress_` holds besides the fails found.
   EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable);
@@ -70,6 +75,8 @@ class EpisodeMain : public Container {
   virtual int StageReached(const std::string& letter, int stage);
   /// Takes the id without the episode's prefix.
   void UnlockAchievement(const std::string& achievement);
+  /// Ties the collections' records to the progress file, at this point of the order of its records.
+  void AddCollections();
 
   ProgressFile progress_;
 
@@ -83,12 +90,16 @@ class EpisodeMain : public Container {
   void MapButton(Clip& holder, const MapPlace& place) const;
   void MoveOnMap(Clip& holder, const std::string& child, const FrameRef& target) const;
   void ShowMapPicture(const std::string& label) const;
+  void OpenResidentPopUps();
+  void Collect(Clip& clip, const CollectionPlan& plan);
+  void ShowCollected(const CollectionPlan& plan, const std::string& name);
 
   MenuModel* mainMenu_;
   SceneTable sceneTable_;
   Subtitles allSubs_;
   std::shared_ptr<TextField> subsTarget_;
   std::shared_ptr<Clip> curMap_;
+  std::vector<std::shared_ptr<Clip>> residentPopUps_;  ///< kept above every scene
   /// A load of its own gives each controller its own bridge, so adverts are counted afresh at every launch.
   SupportMovie classes_;
 };

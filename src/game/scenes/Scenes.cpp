@@ -30,18 +30,12 @@ void DefineScenes(ClassSet& classes) {
   if (classes.package) StagedEpisodes::Read(*classes.package);
   const std::map<std::string_view, ControllerGetter> controllers{
       {"kez", ControllerOf<KezMain>}, {"hix", ControllerOf<HixMain>}, {"nym", ControllerOf<NymMain>}};
-
-  // Scenes with state of their own come first, so that their steps run before the staged ones of the same frame.
-  DefineKezScenes({classes, StyleOf("kez", ControllerOf<KezMain>)});
-  const SceneKit hix(classes, StyleOf("hix", ControllerOf<HixMain>));
-  DefineHixCourtroom(hix);
-  DefineHixGags(hix);
-  DefineHixFittings(hix);
-  const SceneKit nym(classes, StyleOf("nym", ControllerOf<NymMain>));
-  DefineNymGags(nym);
-  DefineNymFittings(nym);
-
-  ReadStagedScripts(classes, [&controllers](std::string_view code) -> std::optional<SceneStyle> {
+  SceneCodeBook book;
+  AddKitCode(book);
+  AddKezCode(book);
+  AddHixCode(book);
+  AddNymCode(book);
+  ReadStagedScripts(classes, book, [&controllers](std::string_view code) -> std::optional<SceneStyle> {
     const auto controller = controllers.find(code);
     if (controller == controllers.end()) return std::nullopt;
     return StyleOf(code, controller->second);

@@ -66,6 +66,12 @@ Package::Package(Bytes file, const format::Package& data)
     model.scenes = entries(episode->scenes());
     model.labels = entries(episode->labels());
     for (const auto* fail : *episode->fails()) model.fails.push_back(Read(fail));
+    if (!episode->collections()) continue;
+    for (const auto* c : *episode->collections()) {
+      model.collections.push_back({Read(c->name()), Read(c->tag()), Read(c->achievement()), Read(c->pop_up()),
+                                   c->count(), c->taken_frame(), c->rest(), c->press_down(), c->resident(), c->x(),
+                                   c->y(), Read(c->log_offered()), Read(c->log_taken()), Read(c->log_collected())});
+    }
   }
 }
 

@@ -12,6 +12,15 @@ namespace format {
 struct Package;
 }
 
+/// Things hidden in an episode's scenes. Its texts point into the package.
+struct CollectionModel {
+  std::string_view name, tag, achievement, popUp;
+  int count, takenFrame, rest;
+  bool pressDown, resident;
+  double x, y;
+  std::string_view logOffered, logTaken, logCollected;
+};
+
 /// What a package tells of one episode whose scenes it holds. Its texts point into the package.
 struct EpisodeModel {
   using Entries = std::vector<std::pair<std::string_view, std::string_view>>;
@@ -28,6 +37,7 @@ struct EpisodeModel {
   Entries scenes;   ///< scene key to clip class
   Entries labels;   ///< choice label to the scene key of the clip that holds it
   std::vector<std::string_view> fails;
+  std::vector<CollectionModel> collections;
 };
 
 /// A movie package, read in place. Whatever it hands out keeps it alive.

@@ -37,6 +37,37 @@ void AddButtons(format::EpisodeT& episode, const Data& buttons) {
   }
 }
 
+// `count` is the number of rows of the table `of`, or given.
+std::unique_ptr<format::CollectionT> CollectionOf(const Content& content, const Data& name, const Data& settings) {
+  settings.Allow("tag of count achievement press taken pop-up resident rest log");
+  auto collection = std::make_unique<format::CollectionT>();
+  collection->name = name.Text();
+  collection->tag = settings.Required("tag").Text();
+  collection->count =
+      settings["of"] ? int(content.TableRows(settings["of"].Text()).size()) : settings.Required("count").Whole();
+  if (settings["of"] && collection->count == 0) settings["of"].Fail("the table has no rows");
+  collection->achievement = settings["achievement"].Text("");
+  const Data press = settings["press"];
+  if (press && !press.Is("down") && !press.Is("click")) press.Fail("a collectible is pressed on down or on click");
+  collection->press_down = press.Is("down");
+  const Data taken = settings["taken"];
+  if (taken && !taken.Is("hide") && !taken.IsNumber()) taken.Fail("a taken collectible hides, or rests on a frame");
+  collection->taken_frame = taken.IsNumber() ? taken.Whole() : 0;
+  collection->pop_up = settings["pop-up"].Text("");
+  if (const Data resident = settings["resident"]) {
+    collection->resident = true;
+    collection->x = float(resident.At(0).Number());
+    collection->y = float(resident.At(1).Number());
+    collection->rest = settings.Required("rest").Whole();
+  }
+  const Data log = settings["log"];
+  log.Allow("offered taken collected");
+  collection->log_offered = log["offered"].Text("");
+  collection->log_taken = log["taken"].Text("");
+  collection->log_collected = log["collected"].Text("");
+  return collection;
+}
+
 // All that an episode's folder says of it, with the scene table, choice labels and fails, for each episode whose
 // scenes the package holds.
 void AddEpisodes(const Content& content, Workshop& workshop) {
@@ -71,6 +102,9 @@ void AddEpisodes(const Content& content, Workshop& workshop) {
       for (const auto& [label, key] : found->second) episode.labels.push_back(EntryOf(label, key));
     }
     for (const auto& [word, row] : content.TableRows(code + "-fails")) episode.fails.push_back(word.Text());
+    for (const auto& [name, settings] : settings["collections"].Entries()) {
+      episode.collections.push_back(CollectionOf(content, name, settings));
+    }
     workshop.library.AddEpisode(std::move(episode));
   }
 }

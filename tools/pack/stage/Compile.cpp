@@ -25,13 +25,44 @@ Round RoundOf(const Data& key) {
   return key.Is("camera") ? Round::Camera : dressing.contains(key.Text()) ? Round::Dressing : Round::Actors;
 }
 
-// Within a frame, steps run in this order, whatever the order of the keys in the beat: the line changes first, and
-// the steps that end the scene come last.
+// Within a frame, steps run in this order, whatever the order of the keys in the beat: the line changes first, a
+// scene's own code runs before the kit arms anything, and the steps that end the scene come last.
 int RankOf(const std::string& op) {
-  static const std::map<std::string, int> ranks{
-      {"clear", 0},   {"cue", 1},    {"bio", 2},    {"unlock", 3}, {"path", 4},     {"music", 5}, {"stopmusic", 5},
-      {"silence", 5}, {"ending", 6}, {"choice", 6}, {"timed", 6},  {"skip", 6},     {"arm", 6},   {"disarm", 7},
-      {"fail", 8},    {"stop", 9},   {"start", 10}, {"play", 10},  {"nextgame", 10}};
+  static const std::map<std::string, int> ranks{{"clear", 0},
+                                                {"cue", 1},
+                                                {"bio", 2},
+                                                {"unlock", 3},
+                                                {"path", 4},
+                                                {"music", 5},
+                                                {"stopmusic", 5},
+                                                {"silence", 5},
+                                                {"code", 6},
+                                                {"ending", 7},
+                                                {"choice", 7},
+                                                {"timed", 7},
+                                                {"skip", 7},
+                                                {"arm", 7},
+                                                {"buttons", 7},
+                                                {"failtext", 7},
+                                                {"retry", 7},
+                                                {"mapnodes", 7},
+                                                {"counter", 7},
+                                                {"layout", 7},
+                                                {"maprefresh", 7},
+                                                {"pressgag", 7},
+                                                {"ownbutton", 7},
+                                                {"soundtrackpanel", 7},
+                                                {"soundtracktoggle", 7},
+                                                {"unlockontap", 7},
+                                                {"collect", 7},
+                                                {"showcollected", 7},
+                                                {"disarm", 8},
+                                                {"fail", 9},
+                                                {"stop", 10},
+                                                {"leave", 10},
+                                                {"start", 11},
+                                                {"play", 11},
+                                                {"nextgame", 11}};
   return ranks.at(op);
 }
 
@@ -72,7 +103,7 @@ class Compiler {
  private:
   void ReadSettings() {
     const Data table = definition_["table"], labels = definition_["labels"], properties = definition_["properties"];
-    table.Allow("of where order skip take cast start step at label");
+    table.Allow("of where order skip take cast start step at label beat");
     const auto rows = table ? staging_.workshop.content.Rows(table) : std::vector<Data::Parameters>();
     const int start = int(table["start"].Number(1)), step = int(table["step"].Number(1));
     const int frames = int(definition_["frames"].Number(std::max(1, start + int(rows.size()) * step - 1)));
@@ -130,8 +161,11 @@ class Compiler {
     label.frame = frame;
   }
 
+  // A row's frame shows its cast, and has its `beat`.
   void AddRow(const Data& table, const Data::Parameters& row, int first, int last) {
     if (table["label"].Truth(true)) AddLabel(row.at("id"), first);
+    const Data beat = table["beat"].Substituted(row);
+    for (const auto& [key, order] : beat.Entries()) rows_.push_back({first, key, order});
     const Data cast = table["cast"].Substituted(row), until = table.MadeMap({{"until", table.Made(last)}});
     for (const auto& [key, order] : cast.Entries()) rows_.push_back({first, key, until.Merged(order)});
   }

@@ -111,11 +111,19 @@ void Skip(Staging& staging, const Data& order, int frame) {
   staging.Script(frame, "skip", {button.Text(), label.Text()}, order);
 }
 
-// A standard button under a name of its own: `standard-buttons: {kez_ach: achievements}`.
+// `standard-buttons: true` arms the episode's standard buttons; `standard-buttons: {kez_ach: achievements}` arms
+// one under a name of its own, and a map such as a fail screen's `{kez_ach: {icon: icon-star, as: achievements}}`
+// names it with `as`.
 void Arm(Staging& staging, const Data& order, int frame) {
-  for (const auto& [child, role] : order.Entries()) {
-    if (!Roles.contains(role.Text())) role.Fail("a button is armed as map, menu, achievements or bios");
-    staging.Script(frame, "arm", {child.Text(), role.Text()}, child);
+  if (!order.IsMap()) {
+    if (order.Truth()) staging.Script(frame, "buttons", {}, order);
+    return;
+  }
+  for (const auto& [child, given] : order.Entries()) {
+    const Data role = given.IsMap() ? given["as"] : given;
+    const std::string named = role ? role.Text() : child.Text();
+    if (!Roles.contains(named)) (role ? role : child).Fail("a button is armed as map, menu, achievements or bios");
+    staging.Script(frame, "arm", {child.Text(), named}, child);
   }
 }
 
@@ -123,6 +131,124 @@ void Disarm(Staging& staging, const Data& buttons, int frame) {
   std::vector<std::string> names;
   for (const Data& button : buttons.Items()) names.push_back(button.Text());
   staging.Script(frame, "disarm", std::move(names), buttons);
+}
+
+void Leave(Staging& staging, const Data& order, int frame) {
+  if (order.Truth()) staging.Script(frame, "leave", {}, order);
+}
+
+// A step that names one child of the clip: `fail-text: failText`. A template leaves it out with `none`.
+template <const char* Op>
+void OnChild(Staging& staging, const Data& child, int frame) {
+  if (child.Truth()) staging.Script(frame, Op, {child.Text()}, child);
+}
+constexpr char FailText[] = "failtext", RetryButton[] = "retry";
+
+// Arms the map's nodes of a path, `map-nodes: a`, or of the places on no path, `map-nodes: true`.
+void MapNodes(Staging& staging, const Data& path, int frame) {
+  staging.Script(frame, "mapnodes", {path.Is("true") ? "" : path.Text()}, path);
+}
+
+// A pop-up that shows which one was collected, and how many are: `show-collected: {name: painting, count: num}`
+// sends the child `painting` to the label of the one collected and `num` to the frame of the count.
+void ShowCollected(Staging& staging, const Data& order, int frame) {
+  order.Allow("name count");
+  staging.Script(frame, "showcollected", {order.Required("name").Text(), order.Required("count").Text()}, order);
+}
+
+// Fills text fields with a figure of the controller's: `counter: {unique: fails, total: shown}`.
+void Counter(Staging& staging, const Data& order, int frame) {
+  if (!order.IsMap()) return;  // a template's, left empty
+  static const std::set<std::string, std::less<>> figures{"fails", "shown", "endings"};
+  for (const auto& [child, figure] : order.Entries()) {
+    if (!child.Truth()) continue;  // a template's field that the clip lacks
+    if (!figures.contains(figure.Text())) figure.Fail("a counter shows fails, shown or endings");
+    staging.Script(frame, "counter", {child.Text(), figure.Text()}, child);
+  }
+}
+
+// `layout-for: {hix_cellphone: cellphoneFail}`: a fail screen shown for that failword plays from the label.
+void LayoutFor(Staging& staging, const Data& order, int frame) {
+  for (const auto& [failword, label] : order.Entries()) {
+    if (!staging.HasLabel(label.Text())) label.Fail("the clip has no label '" + label.Text() + "'");
+    staging.Script(frame, "layout", {failword.Text(), label.Text()}, failword);
+  }
+}
+
+void MapRefresh(Staging& staging, const Data& order, int frame) {
+  if (order.Truth()) staging.Script(frame, "maprefresh", {}, order);
+}
+
+// The steps below make the whole clip a control, and stand on its first frame.
+void FirstFrameOnly(const Data& order, int frame) {
+  if (frame != 1) order.Fail("this makes the whole clip a control, on its frame 1");
+}
+
+// A gag that waits on frame 1 for its child to be pressed, and then on frame 2: `press-gag: donut` or
+// `press-gag: {child: pokebutt, on: down}`.
+void PressGag(Staging& staging, const Data& order, int frame) {
+  FirstFrameOnly(order, frame);
+  const Data child = order.IsMap() ? order.Required("child") : order;
+  if (order.IsMap()) order.Allow("child on");
+  const Data on = order.IsMap() ? order["on"] : Data();
+  if (on && !on.Is("down") && !on.Is("click")) on.Fail("a gag is pressed on down or on click");
+  staging.Script(frame, "pressgag", {child.Text(), on.Text("click")}, order);
+}
+
+// A clip that is a button by itself, resting on frames 2 and 10: `own-button: menu`, `own-button: bios` or
+// `own-button: {start: kez_main}`.
+void OwnButton(Staging& staging, const Data& order, int frame) {
+  FirstFrameOnly(order, frame);
+  if (order.IsMap()) {
+    order.Allow("start");
+    staging.Script(frame, "ownbutton", {"start", order.Required("start").Text()}, order);
+    return staging.entries.push_back(order.Required("start"));
+  }
+  if (!order.Is("menu") && !order.Is("bios")) order.Fail("an own button is menu, bios or {start: key}");
+  staging.Script(frame, "ownbutton", {order.Text()}, order);
+}
+
+// The links of a soundtrack panel: `soundtrack-panel: {episode: hix, ending: legal, tracks: [testimony]}`.
+void SoundtrackPanel(Staging& staging, const Data& order, int frame) {
+  FirstFrameOnly(order, frame);
+  order.Allow("episode ending tracks");
+  std::vector<std::string> args{order.Required("episode").Text(), order.Required("ending").Text()};
+  const Data tracks = order["tracks"];
+  if (tracks.IsMap()) {
+    for (const auto& [track, row] : tracks.Entries()) args.push_back(track.Text());
+  } else {
+    for (const Data& track : tracks.Items()) args.push_back(track.Text());
+  }
+  staging.Script(frame, "soundtrackpanel", std::move(args), order);
+}
+
+// Opens to its frame `soundtrack-toggle` and closes to "closed", tap by tap.
+void SoundtrackToggle(Staging& staging, const Data& order, int frame) {
+  FirstFrameOnly(order, frame);
+  if (!staging.HasLabel("closed")) order.Fail("a soundtrack toggle needs the label 'closed'");
+  staging.Script(frame, "soundtracktoggle", {std::to_string(FrameIn(order, staging.Frames()))}, order);
+}
+
+// A tap on the child wins an achievement: `unlock-on-tap: {jokemedal: hix_joke}`.
+void UnlockOnTap(Staging& staging, const Data& order, int frame) {
+  for (const auto& [child, achievement] : order.Entries()) {
+    staging.Script(frame, "unlockontap", {child.Text(), achievement.Text()}, child);
+  }
+}
+
+// One of the episode's collectibles: `collect: donuts`.
+void Collect(Staging& staging, const Data& collection, int frame) {
+  if (!staging.episode["collections"][collection.Text()]) {
+    collection.Fail("the episode has no collection '" + collection.Text() + "'");
+  }
+  staging.Script(frame, "collect", {collection.Text()}, collection);
+}
+
+// Code of the game's own for a scene with state of its own: `code: hand-pointer` or `code: [name, argument, ...]`.
+void Code(Staging& staging, const Data& order, int frame) {
+  std::vector<std::string> args;
+  for (const Data& item : order.Items()) args.push_back(item.Text());
+  staging.Script(frame, "code", std::move(args), order);
 }
 
 using Director = void (*)(Staging&, const Data&, int);
@@ -144,7 +270,22 @@ const std::map<std::string, Director, std::less<>>& Directors() {
                                                                       {"options", Options},
                                                                       {"skip", Skip},
                                                                       {"standard-buttons", Arm},
-                                                                      {"disarm", Disarm}};
+                                                                      {"disarm", Disarm},
+                                                                      {"leave", Leave},
+                                                                      {"fail-text", OnChild<FailText>},
+                                                                      {"retry-button", OnChild<RetryButton>},
+                                                                      {"map-nodes", MapNodes},
+                                                                      {"show-collected", ShowCollected},
+                                                                      {"counter", Counter},
+                                                                      {"layout-for", LayoutFor},
+                                                                      {"map-refresh", MapRefresh},
+                                                                      {"press-gag", PressGag},
+                                                                      {"own-button", OwnButton},
+                                                                      {"soundtrack-panel", SoundtrackPanel},
+                                                                      {"soundtrack-toggle", SoundtrackToggle},
+                                                                      {"unlock-on-tap", UnlockOnTap},
+                                                                      {"collect", Collect},
+                                                                      {"code", Code}};
   return directors;
 }
 

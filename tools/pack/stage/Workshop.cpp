@@ -35,6 +35,12 @@ Data Resolved(const Content& content, const Data& clip, const Data& with, int de
   const Data defaults = definition["params"];
   Data::Parameters parameters;
   for (const auto& [name, value] : defaults.Entries()) parameters[name.Text()] = value;
+  // What every template may know of the episode whose folder uses it, counted from its settings and tables.
+  const Data episode = content.EpisodeAt(clip.place);
+  if (const Data code = episode["code"]) {
+    parameters.try_emplace("episodeFails", clip.Made(double(content.TableRows(code.Text() + "-fails").size())));
+    parameters.try_emplace("episodeEndings", clip.Made(double(episode["endings"].Entries().size())));
+  }
   for (const auto& [name, value] : with.Entries()) {
     if (!parameters.contains(name.Text())) name.Fail("the clip has no parameter '" + name.Text() + "'");
     if (value) parameters[name.Text()] = value;

@@ -4,11 +4,7 @@
 
 namespace pembrin {
 
-void DefineHixCourtroom(const SceneKit& kit);
-/// The trial's evidence frame (1392) and its six item views.
-void AddEvidenceRing(SceneScript trial);
-void DefineHixGags(const SceneKit& kit);
-/// The fail screen, the map, the donuts, and the credits' panels and counters.
-void DefineHixFittings(const SceneKit& kit);
+/// The exhibits of the courtroom's evidence ring, the sergeant's bio in the showdown and the blender's backdrop.
+void AddHixCode(SceneCodeBook& book);
 
 }  // namespace pembrin

@@ -4,6 +4,6 @@
 
 namespace pembrin {
 
-void DefineKezScenes(const SceneKit& kit);
+void AddKezCode(SceneCodeBook& book);
 
 }  // namespace pembrin

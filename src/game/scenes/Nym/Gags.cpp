@@ -1,3 +1,5 @@
+// The museum's scene code: the third jumble of a launch, the error notices and the committee's hand pointer.
+
 #include "game/Nym/NymMain.h"
 #include "game/scenes/Nym/NymScenes.h"
 #include "runtime/Player.h"
@@ -25,32 +27,23 @@ void ReplacePointer(Clip& scene) {
 
 }  // namespace
 
-void AddJumbleGag(SceneScript scene, int frame) {
-  scene.Do(frame, [](Clip& clip) {
-    if (NymMain::instance && NymMain::instance->jumblesHopped == JumblesToHop) UnlockAchievement(clip, "nym_d6");
-  });
-}
-
-void MakeErrorPopUp(SceneScript popUp) {
-  popUp.PressGag("pokebutt", Event::MouseDown).Do(2, [](Clip& clip) {
-    if (NymMain::instance && ++NymMain::instance->popsClosed == PopUpsToClose) UnlockAchievement(clip, "nym_error");
-  });
-}
-
-void AddHandPointer(SceneScript scene) { scene.Do(1, ReplacePointer, {.children = {"hand"}}); }
-
-void DefineNymGags(const SceneKit& kit) {
-  AddJumbleGag(kit.Scene("Nym_A1_Jumble"), 247);
-  MakeErrorPopUp(kit.Scene("PokeballScene/WINError5s_35"));
-  MakeErrorPopUp(kit.Scene("PokeballScene/WINError2s_32"));
-  AddHandPointer(kit.Scene("Nym_C4_CCCChoice"));
-
-  // The guard's bio unlocker still takes the pointer.
-  kit.Scene("Nym_C1_WWIIRoom/GuardAngry_36").Do(1, [](Clip& clip) { clip.mouseEnabled = false; }).Stop(272);
-  kit.Scene("Nym_C1_WWIIRoom/GuardAngryHead_37")
-      .Do(1, [](Clip& clip) { clip.mouseEnabled = clip.mouseChildren = false; })
-      .Stop(328);
-  kit.Scene("SleepingScenne/SleepDiamondScene_49").Stop(139);
+void AddNymCode(SceneCodeBook& book) {
+  // Wins its achievement on the third jumble of a launch.
+  book["third-jumble"] = [](SceneScript& scene, int frame, const std::vector<std::string>&) {
+    scene.Do(frame, [](Clip& clip) {
+      if (NymMain::instance && NymMain::instance->jumblesHopped == JumblesToHop) UnlockAchievement(clip, "nym_d6");
+    });
+  };
+  // The third notice closed in a launch wins an achievement.
+  book["notice-closed"] = [](SceneScript& notice, int frame, const std::vector<std::string>&) {
+    notice.Do(frame, [](Clip& clip) {
+      if (NymMain::instance && ++NymMain::instance->popsClosed == PopUpsToClose) UnlockAchievement(clip, "nym_error");
+    });
+  };
+  // The child `hand` stands in for the pointer until the scene is left.
+  book["hand-pointer"] = [](SceneScript& scene, int frame, const std::vector<std::string>&) {
+    scene.Do(frame, ReplacePointer, {.children = {"hand"}});
+  };
 }
 
 }  // namespace pembrin

@@ -1,15 +1,15 @@
 // The steps of the clips that every episode has: credits, fail screen and map.
 
 #include "game/common/Helpers.h"
+#include "game/common/SaveFile.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "porting/BuildSettings.h"
 
 namespace pembrin {
 
 SceneScript& SceneScript::SoundtrackPanel(const std::string& episodeCode, const std::string& ending,
-                                          std::vector<std::string> tracks) {
+                                          const std::vector<std::string>& tracks) {
   Stop(1);
-  tracks.insert(tracks.end(), {"intro", "credits", "fullsoundtrack"});
   for (const std::string& track : tracks) {
     const std::string setting = episodeCode + "." + track + (track == "credits" ? "-" + ending : "");
     const auto arm = [track, setting](Clip& panel) {
@@ -50,18 +50,32 @@ SceneScript& SceneScript::FailText(int frame, const std::string& child) {
   return Do(frame, show, {.children = {child}});
 }
 
-SceneScript& SceneScript::LayoutFor(const std::string& failword, const std::string& label) {
+SceneScript& SceneScript::LayoutFor(int frame, const std::string& failword, const std::string& label) {
   const auto choose = [failword, label](Clip& screen) {
     if (screen.Property("failwordLabel") == failword) screen.GotoAndPlay(label);
   };
-  return Do(1, choose, {.labels = {label}});
+  return Do(frame, choose, {.labels = {label}});
 }
 
-SceneScript& SceneScript::MapPath(const std::string& letter, int stages) {
-  for (int stage = 1; stage <= stages; ++stage) {
-    Stop(stage).Tell(stage, [letter](EpisodeMain& main, Clip& path) { main.SetupMapButtons(path, letter); });
-  }
-  return *this;
+SceneScript& SceneScript::MapNodes(int frame, const std::string& letter) {
+  return Tell(frame, [letter](EpisodeMain& main, Clip& holder) { main.SetupMapButtons(holder, letter); });
+}
+
+SceneScript& SceneScript::MapRefresh(int frame) {
+  return Tell(frame, [](EpisodeMain& main, Clip&) { main.RefreshMap(); });
+}
+
+SceneScript& SceneScript::Collect(int frame, const std::string& collection) {
+  return Tell(frame, [collection](EpisodeMain& main, Clip& clip) { main.SetupCollectible(clip, collection); });
+}
+
+SceneScript& SceneScript::ShowCollected(int frame, const std::string& name, const std::string& count) {
+  const auto show = [name, count](Clip& popUp) {
+    const std::string& collected = popUp.Property("collected");
+    Helpers::TryGotoAndStopInside(&popUp, name, collected.empty() ? FrameRef(1) : FrameRef(collected));
+    Helpers::TryGotoAndStopInside(&popUp, count, std::max(1, ReadInteger(popUp.Property("count"))));
+  };
+  return Do(frame, show, {.children = {name, count}});
 }
 
 }  // namespace pembrin

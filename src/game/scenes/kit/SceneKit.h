@@ -149,10 +149,10 @@ class SceneScript {
   SceneScript& PressGag(const std::string& child, std::string_view event = Event::Click);
   /// A clip that makes itself a button on its first frame, and rests on frames 2 and 10.
   SceneScript& OwnButton(const std::function<void(EpisodeMain&)>& action);
-  /// Links to `intro`, `credits`, `fullsoundtrack` and the further tracks. Their addresses are build settings, such as
+  /// Links to the tracks, such as `intro`, `credits` and `fullsoundtrack`. Their addresses are build settings, such as
   /// "hix.intro" and, since each ending has its own credits, "hix.credits-legal".
   SceneScript& SoundtrackPanel(const std::string& episodeCode, const std::string& ending,
-                               std::vector<std::string> tracks = {});
+                               const std::vector<std::string>& tracks);
   /// Opens to its last frame and goes back to "closed", tap by tap.
   SceneScript& SoundtrackToggle(int openFrame);
   /// Fills the text field of that name with a figure of the controller's.
@@ -164,12 +164,21 @@ class SceneScript {
   /// Sends the child to the label of the failword.
   SceneScript& FailText(int frame, const std::string& child);
   /// Plays from the label if the screen is shown for that failword.
-  SceneScript& LayoutFor(const std::string& failword, const std::string& label);
+  SceneScript& LayoutFor(int frame, const std::string& failword, const std::string& label);
   SceneScript& RetryButton(int frame, const std::string& child);
 
   // Maps.
-  /// The clip of a path: each of its stages stops and arms the nodes on show.
-  SceneScript& MapPath(const std::string& letter, int stages);
+  /// Arms the nodes of a path ("" for the places that lie on no path) that the clip shows.
+  SceneScript& MapNodes(int frame, const std::string& letter);
+  /// Shows the fails found and the player's place on the whole map.
+  SceneScript& MapRefresh(int frame);
+
+  // Collectibles.
+  /// Makes the clip one of the episode's collection of that name.
+  SceneScript& Collect(int frame, const std::string& collection);
+  /// Of a collection's pop-up: sends the child `name` to the label of the one collected, and `count` to the frame of
+  /// the number collected.
+  SceneScript& ShowCollected(int frame, const std::string& name, const std::string& count);
 
  private:
   /// Makes an action of something that needs the controller.
@@ -191,9 +200,17 @@ class SceneKit {
   SceneStyle style_;
 };
 
+/// Code of the game's own for a scene with state of its own, which a staging names by `code: name` or
+/// `code: [name, argument, ...]` on the frame where it runs.
+using SceneCode = std::function<void(SceneScript& script, int frame, const std::vector<std::string>& arguments)>;
+using SceneCodeBook = std::map<std::string, SceneCode, std::less<>>;
+
+/// The code that any episode's scenes may name: `heard-first`, `keep-as-bitmap` and `let-through`.
+void AddKitCode(SceneCodeBook& book);
+
 /// Adds the steps that the package's stagings wrote to the scripts of their clips, in the words of each clip's episode.
-/// A clip of an episode without a style gets none.
-void ReadStagedScripts(ClassSet& classes,
+/// A clip of an episode without a style gets none, and a step that names code that the book lacks is logged.
+void ReadStagedScripts(ClassSet& classes, const SceneCodeBook& book,
                        const std::function<std::optional<SceneStyle>(std::string_view code)>& styleOf);
 
 /// For scripts of a scene's own. Nothing is won unless the clip is on the stage.

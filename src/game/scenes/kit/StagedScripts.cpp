@@ -1,9 +1,12 @@
 // The scripts that the stagings write: each step of a clip's script in the package becomes a step of the kit.
 
 #include <charconv>
+#include <set>
 
+#include "game/Bios/BiosMain.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "runtime/base/Trace.h"
+#include "runtime/display/Stage.h"
 #include "runtime/package/Package.h"
 
 namespace pembrin {
@@ -33,7 +36,22 @@ std::vector<Option> OptionsOf(const Args& args, size_t first) {
   return options;
 }
 
-void Add(SceneScript& script, const ClipModel::Step& step) {
+int FigureOf(std::string_view name, const EpisodeMain& main) {
+  if (name == "shown") return main.totalFailCount;
+  return name == "endings" ? main.EndingCount() : main.uniqueFailCount;
+}
+
+std::function<void(EpisodeMain&)> OwnAction(const Args& args) {
+  if (args.empty() || args[0] == "menu") return &EpisodeMain::GotoMainMenu;
+  if (args[0] == "bios") {
+    return [](EpisodeMain& main) {
+      if (BiosMain::instance) BiosMain::instance->Toggle(main.GetStage());
+    };
+  }
+  return [key = Text(args, 1)](EpisodeMain& main) { main.StartScene(key); };
+}
+
+void Add(SceneScript& script, const ClipModel::Step& step, const SceneCodeBook& book) {
   const int frame = step.frame;
   const Args& args = step.args;
   const std::string_view op = step.op;
@@ -89,6 +107,41 @@ void Add(SceneScript& script, const ClipModel::Step& step) {
     if (const auto role = roles.find(Text(args, 1)); role != roles.end()) (script.*role->second)(frame, Text(args, 0));
   } else if (op == "disarm") {
     script.Disarm(frame, {args.begin(), args.end()});
+  } else if (op == "buttons") {
+    script.StandardButtons(frame);
+  } else if (op == "leave") {
+    script.Leave(frame);
+  } else if (op == "failtext") {
+    script.FailText(frame, Text(args, 0));
+  } else if (op == "retry") {
+    script.RetryButton(frame, Text(args, 0));
+  } else if (op == "mapnodes") {
+    script.MapNodes(frame, Text(args, 0));
+  } else if (op == "maprefresh") {
+    script.MapRefresh(frame);
+  } else if (op == "counter") {
+    script.Counter(frame, Text(args, 0),
+                   [figure = Text(args, 1)](const EpisodeMain& main) { return FigureOf(figure, main); });
+  } else if (op == "layout") {
+    script.LayoutFor(frame, Text(args, 0), Text(args, 1));
+  } else if (op == "pressgag") {
+    script.PressGag(Text(args, 0), Text(args, 1) == "down" ? Event::MouseDown : Event::Click);
+  } else if (op == "ownbutton") {
+    script.OwnButton(OwnAction(args));
+  } else if (op == "soundtrackpanel") {
+    script.SoundtrackPanel(Text(args, 0), Text(args, 1), {args.begin() + std::min<size_t>(2, args.size()), args.end()});
+  } else if (op == "soundtracktoggle") {
+    script.SoundtrackToggle(Number(Text(args, 0)));
+  } else if (op == "unlockontap") {
+    script.UnlockOnTap(frame, Text(args, 0), Text(args, 1));
+  } else if (op == "collect") {
+    script.Collect(frame, Text(args, 0));
+  } else if (op == "showcollected") {
+    script.ShowCollected(frame, Text(args, 0), Text(args, 1));
+  } else if (op == "code") {
+    const auto code = args.empty() ? book.end() : book.find(args[0]);
+    if (code == book.end()) return Trace("unknown scene code " + Text(args, 0));
+    code->second(script, frame, {args.begin() + 1, args.end()});
   } else {
     Trace("unknown step " + std::string(op));
   }
@@ -96,16 +149,43 @@ void Add(SceneScript& script, const ClipModel::Step& step) {
 
 }  // namespace
 
-void ReadStagedScripts(ClassSet& classes, const std::function<std::optional<SceneStyle>(std::string_view)>& styleOf) {
+void AddKitCode(SceneCodeBook& book) {
+  // `code: [heard-first, child]`: the child's own first-frame script runs now, so that its listeners come before those
+  // that the steps after this one add.
+  book["heard-first"] = [](SceneScript& scene, int frame, const std::vector<std::string>& arguments) {
+    scene.Do(frame, [child = arguments.empty() ? "" : arguments[0]](Clip& clip) {
+      if (Clip* found = clip.Child(child)) found->RunPendingScript();
+    });
+  };
+  // The clip is painted from a bitmap, for a backdrop that stays still while much moves over it.
+  book["keep-as-bitmap"] = [](SceneScript& clip, int frame, const std::vector<std::string>&) {
+    clip.Do(frame, [](Clip& background) { background.cacheAsBitmap = true; });
+  };
+  // `code: let-through` lets the pointer through the clip to its children; `code: [let-through, all]` through them
+  // too.
+  book["let-through"] = [](SceneScript& clip, int frame, const std::vector<std::string>& arguments) {
+    const bool all = !arguments.empty() && arguments[0] == "all";
+    clip.Do(frame, [all](Clip& self) {
+      self.mouseEnabled = false;
+      if (all) self.mouseChildren = false;
+    });
+  };
+}
+
+void ReadStagedScripts(ClassSet& classes, const SceneCodeBook& book,
+                       const std::function<std::optional<SceneStyle>(std::string_view)>& styleOf) {
   if (!classes.package) return;
   const Package& package = *classes.package;
+  std::set<std::string_view> scripted;
   for (uint32_t index = 0; index < package.ClipCount(); ++index) {
     const auto model = package.GetClip(index);
-    if (model->steps.empty() || model->name.empty()) continue;
+    // A clip with a base runs the scripts of its base, which the first such clip writes.
+    const std::string_view name = model->base.empty() ? model->name : model->base;
+    if (model->steps.empty() || name.empty() || !scripted.insert(name).second) continue;
     const auto style = styleOf(model->episode);
     if (!style) continue;
-    SceneScript script(classes.Scripts(std::string(model->name)), *style);
-    for (const ClipModel::Step& step : model->steps) Add(script, step);
+    SceneScript script(classes.Scripts(std::string(name)), *style);
+    for (const ClipModel::Step& step : model->steps) Add(script, step, book);
   }
 }
 

@@ -1,0 +1,80 @@
+// The controller's collectibles: donuts, paintings and whatever else an episode hides in its scenes.
+
+#include "game/episode/EpisodeMain.h"
+#include "runtime/Player.h"
+#include "runtime/base/Trace.h"
+
+namespace pembrin {
+namespace {
+
+constexpr std::string_view CollectListener = "collect";
+constexpr double PopUpAbovePointer = 15;
+
+}  // namespace
+
+void EpisodeMain::AddCollections() {
+  for (const CollectionPlan& plan : episode.collections) progress_.Names(plan.tag, collected[plan.name]);
+}
+
+void EpisodeMain::OpenResidentPopUps() {
+  for (const CollectionPlan& plan : episode.collections) {
+    if (!plan.resident) continue;
+    const auto popUp = NewFromTable(plan.popUp);
+    if (!popUp) continue;
+    popUp->GotoAndStop(plan.rest);
+    popUp->SetPosition(plan.x, plan.y);
+    AddChild(popUp);
+    residentPopUps_.push_back(popUp);
+  }
+}
+
+void EpisodeMain::SetupCollectible(Clip& clip, const std::string& collection) {
+  const auto plan = std::ranges::find(episode.collections, collection, &CollectionPlan::name);
+  if (plan == episode.collections.end()) return Trace("no collection " + collection);
+  if (collected[plan->name].contains(clip.name)) {
+    if (!plan->logTaken.empty()) Trace(plan->logTaken + clip.name);
+    if (plan->takenFrame) return clip.GotoAndStop(plan->takenFrame);
+    clip.mouseEnabled = clip.mouseChildren = false;
+    return;
+  }
+  if (!plan->logOffered.empty()) Trace(plan->logOffered + clip.name);
+  const std::string_view event = plan->pressDown ? Event::MouseDown : Event::Click;
+  clip.On(event, CollectListener, weak_from_this(), [this, &clip, &plan = *plan] { Collect(clip, plan); });
+}
+
+void EpisodeMain::Collect(Clip& clip, const CollectionPlan& plan) {
+  std::set<std::string>& taken = collected[plan.name];
+  if (taken.insert(clip.name).second) {
+    if (!plan.logCollected.empty()) Trace(plan.logCollected + clip.name);
+    if (plan.takenFrame) {
+      clip.Off(plan.pressDown ? Event::MouseDown : Event::Click, CollectListener);
+      clip.mouseEnabled = clip.mouseChildren = false;
+      clip.GotoAndStop(plan.takenFrame);
+    } else {
+      clip.visible = false;
+    }
+    ShowCollected(plan, clip.name);
+    SaveToDisk();
+  }
+  if (int(taken.size()) == plan.count && !plan.achievement.empty()) UnlockAchievement(plan.achievement);
+}
+
+void EpisodeMain::ShowCollected(const CollectionPlan& plan, const std::string& name) {
+  const int count = int(collected[plan.name].size());
+  if (plan.resident) {
+    for (const auto& popUp : residentPopUps_) {
+      if (popUp->ClassName() != Scenes().at(plan.popUp)) continue;
+      popUp->SetProperty("collected", name);
+      popUp->SetProperty("count", std::to_string(count));
+      popUp->GotoAndPlay(1);
+    }
+    return;
+  }
+  Stage& stage = *Player::Get().stage;
+  if (const auto popUp = NewFromTable(plan.popUp)) {
+    popUp->SetPosition(stage.mouse.x, stage.mouse.y - PopUpAbovePointer);
+    stage.AddChild(popUp);
+  }
+}
+
+}  // namespace pembrin
