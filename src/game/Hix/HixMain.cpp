@@ -4,7 +4,7 @@
 
 namespace pembrin {
 HixMain::HixMain(MenuModel* mainMenu, SceneTable sceneTable)
-    : Controller(StagedEpisodes::Describe("hix", HixMapPlan), mainMenu, std::move(sceneTable)) {
+    : Controller(StagedEpisodes::Describe("hix"), mainMenu, std::move(sceneTable)) {
   progress_.Number("tfc", totalFailCount).Stages("p_", paths);
   AddCollections();
   progress_.Number("r_", recentPath);

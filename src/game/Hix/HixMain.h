@@ -14,7 +14,4 @@ class HixMain : public Controller<HixMain> {
   HixMain(MenuModel* mainMenu, SceneTable sceneTable);
 };
 
-/// Its nodes, with their fail groups.
-MapPlan HixMapPlan();
-
 }  // namespace pembrin

@@ -4,7 +4,7 @@
 
 namespace pembrin {
 NymMain::NymMain(MenuModel* mainMenu, SceneTable sceneTable)
-    : Controller(StagedEpisodes::Describe("nym", NymMapPlan), mainMenu, std::move(sceneTable)) {
+    : Controller(StagedEpisodes::Describe("nym"), mainMenu, std::move(sceneTable)) {
   progress_.Number("tfc", totalFailCount);
   AddCollections();
   progress_.Stages("p_", paths).Number("r_", recentPath);

@@ -20,7 +20,4 @@ class NymMain : public Controller<NymMain> {
   NymMain(MenuModel* mainMenu, SceneTable sceneTable);
 };
 
-/// Its nodes, with their fail groups.
-MapPlan NymMapPlan();
-
 }  // namespace pembrin

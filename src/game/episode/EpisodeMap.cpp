@@ -3,6 +3,7 @@
 #include "game/common/Helpers.h"
 #include "game/episode/EpisodeMain.h"
 #include "runtime/base/Trace.h"
+#include "runtime/text/TextField.h"
 
 namespace pembrin {
 namespace {
@@ -70,6 +71,9 @@ void EpisodeMain::MapButton(Clip& holder, const MapPlace& place) const {
   const bool complete = found > 0 && found == int(place.failwords.size());
   const std::string look = std::string(complete ? "over" : "up") + (place.position == mostRecentPath ? "select" : "");
   MoveOnMap(holder, place.counter, found + 1);
+  if (auto* badge = holder.Child<Container>(place.counter + "-total")) {
+    if (auto* total = badge->Child<TextField>("total")) total->SetText("/" + std::to_string(place.failwords.size()));
+  }
   if (look == "up") {
     Helpers::TryGotoAndStopInside(&holder, place.node, look);
   } else {

@@ -30,6 +30,19 @@ void StagedEpisodes::Read(const Package& package) {
     description.logsScenes = model.logsScenes;
     description.firstPosition = model.firstPlace;
     description.map.key = model.map;
+    description.map.name = model.mapName;
+    description.map.background = model.mapBackground;
+    description.map.followsPosition = model.mapFollows;
+    for (const MapPlaceModel& place : model.places) {
+      description.map.places.push_back({std::string(place.path),
+                                        std::string(place.id),
+                                        std::string(place.node),
+                                        std::string(place.counter),
+                                        std::string(place.position),
+                                        std::string(place.id),
+                                        std::string(place.key),
+                                        {place.failwords.begin(), place.failwords.end()}});
+    }
     for (const auto& [letter, stage] : model.endings)
       description.endingStages[std::string(letter)] = ReadInteger(stage);
     for (const auto& [name, role] : model.buttons) description.buttons.emplace(role, name);
@@ -42,17 +55,10 @@ void StagedEpisodes::Read(const Package& package) {
   }
 }
 
-const Episode& StagedEpisodes::Describe(std::string_view code, MapPlan (*plan)()) {
-  auto& all = all_.Ensure();
-  auto [found, added] = all.try_emplace(std::string(code));
+const Episode& StagedEpisodes::Describe(std::string_view code) {
+  auto [found, added] = all_.Ensure().try_emplace(std::string(code));
   if (added) found->second.description.code = code;
-  Episode& description = found->second.description;
-  if (plan && description.map.places.empty()) {
-    const std::string key = description.map.key;
-    description.map = plan();
-    description.map.key = key;
-  }
-  return description;
+  return found->second.description;
 }
 
 const StagedEpisode* StagedEpisodes::Find(std::string_view code) {

@@ -21,9 +21,9 @@ class StagedEpisodes {
   static void Read(const Package& package);
   /// Null for an episode that no package has told of.
   static const StagedEpisode* Find(std::string_view code);
-  /// Its description, with the plan of its map added; one of nothing but the code for an episode that no package has
-  /// told of. It lasts as long as the player.
-  static const Episode& Describe(std::string_view code, MapPlan (*plan)() = nullptr);
+  /// Its description; one of nothing but the code for an episode that no package has told of. It lasts as long as the
+  /// player.
+  static const Episode& Describe(std::string_view code);
 
  private:
   static inline Static<std::map<std::string, StagedEpisode, std::less<>>> all_;

@@ -66,6 +66,21 @@ Package::Package(Bytes file, const format::Package& data)
     model.scenes = entries(episode->scenes());
     model.labels = entries(episode->labels());
     for (const auto* fail : *episode->fails()) model.fails.push_back(Read(fail));
+    model.mapName = Read(episode->map_name());
+    model.mapBackground = Read(episode->map_background());
+    model.mapFollows = episode->map_follows();
+    if (episode->places()) {
+      for (const auto* place : *episode->places()) {
+        MapPlaceModel& read = model.places.emplace_back(MapPlaceModel{Read(place->id()),
+                                                                      Read(place->path()),
+                                                                      Read(place->node()),
+                                                                      Read(place->counter()),
+                                                                      Read(place->position()),
+                                                                      Read(place->key()),
+                                                                      {}});
+        for (const auto* word : *place->failwords()) read.failwords.push_back(Read(word));
+      }
+    }
     if (!episode->collections()) continue;
     for (const auto* c : *episode->collections()) {
       model.collections.push_back({Read(c->name()), Read(c->tag()), Read(c->achievement()), Read(c->pop_up()),

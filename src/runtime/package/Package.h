@@ -12,6 +12,12 @@ namespace format {
 struct Package;
 }
 
+/// A place of an episode's map. Its texts point into the package.
+struct MapPlaceModel {
+  std::string_view id, path, node, counter, position, key;
+  std::vector<std::string_view> failwords;
+};
+
 /// Things hidden in an episode's scenes. Its texts point into the package.
 struct CollectionModel {
   std::string_view name, tag, achievement, popUp;
@@ -38,6 +44,9 @@ struct EpisodeModel {
   Entries labels;   ///< choice label to the scene key of the clip that holds it
   std::vector<std::string_view> fails;
   std::vector<CollectionModel> collections;
+  std::string_view mapName, mapBackground;
+  bool mapFollows;
+  std::vector<MapPlaceModel> places;
 };
 
 /// A movie package, read in place. Whatever it hands out keeps it alive.

@@ -68,6 +68,48 @@ std::unique_ptr<format::CollectionT> CollectionOf(const Content& content, const 
   return collection;
 }
 
+// The places of the episode's table `<code>-places` that have a `node` on the map. A place is `at` a position (a
+// path letter and a stage, or the first place), on a `path` if that is not what `at` says, and `start`s a scene key
+// or a choice label. Each fail is counted at the place that it names, or else at the one that its retry starts.
+void AddMap(format::EpisodeT& episode, const Content& content, const Data& settings,
+            const std::map<std::string, Data>& fails) {
+  const Data map = settings["map"];
+  if (map.IsMap()) {
+    map.Allow("key name background follows");
+    episode.map = map.Required("key").Text();
+    episode.map_name = map["name"].Text("");
+    episode.map_background = map["background"].Text("");
+    episode.map_follows = map["follows"].Truth();
+  }
+  std::map<std::string, format::MapPlaceT*> byStart, byId;
+  for (const auto& [id, row] : content.TableRows(episode.code + "-places")) {
+    if (!row["node"]) continue;
+    row.Allow("title picture at path node counter start");
+    auto& place = *episode.places.emplace_back(std::make_unique<format::MapPlaceT>());
+    place.id = id.Text();
+    place.node = row["node"].Text();
+    place.counter = row["counter"].Text("");
+    place.position = row["at"].Text("");
+    const bool onPath = place.position.size() > 1 && std::isdigit(static_cast<unsigned char>(place.position[1]));
+    place.path = row["path"].Text(onPath ? place.position.substr(0, 1) : "");
+    place.key = row["start"].Text("");
+    byId[place.id] = &place;
+    if (!place.key.empty() && !byStart.emplace(place.key, &place).second)
+      row["start"].Fail("another place starts that");
+  }
+  if (episode.places.empty()) return;
+  for (const auto& [word, row] : content.TableRows(episode.code + "-fails")) {
+    const auto raised = fails.find(word.Text());
+    if (raised == fails.end()) continue;  // the graph's check names it
+    const Data named = raised->second["place"], retry = raised->second["retry"];
+    const auto place = named ? byId.find(named.Text()) : byStart.find(retry.Text(""));
+    if (place == (named ? byId.end() : byStart.end())) {
+      (named ? named : raised->second["word"]).Fail("the fail '" + word.Text() + "' belongs to no place of the map");
+    }
+    place->second->failwords.push_back(word.Text());
+  }
+}
+
 // All that an episode's folder says of it, with the scene table, choice labels and fails, for each episode whose
 // scenes the package holds.
 void AddEpisodes(const Content& content, Workshop& workshop) {
@@ -85,7 +127,7 @@ void AddEpisodes(const Content& content, Workshop& workshop) {
     episode.intro = settings["intro"].Text();
     episode.first = settings.Required("first").Text();
     episode.fail_screen = settings["fail-screen"].Text("");
-    episode.map = settings["map"].Text("");
+    if (settings["map"].IsScalar()) episode.map = settings["map"].Text();
     if (const Data subtitles = settings["subtitles"]) {
       episode.subtitle_width = float(subtitles.At(0).Number());
       episode.subtitle_height = float(subtitles.At(1).Number());
@@ -102,9 +144,10 @@ void AddEpisodes(const Content& content, Workshop& workshop) {
       for (const auto& [label, key] : found->second) episode.labels.push_back(EntryOf(label, key));
     }
     for (const auto& [word, row] : content.TableRows(code + "-fails")) episode.fails.push_back(word.Text());
-    for (const auto& [name, settings] : settings["collections"].Entries()) {
-      episode.collections.push_back(CollectionOf(content, name, settings));
+    for (const auto& [name, collection] : settings["collections"].Entries()) {
+      episode.collections.push_back(CollectionOf(content, name, collection));
     }
+    AddMap(episode, content, settings, workshop.graph.Fails(code));
     workshop.library.AddEpisode(std::move(episode));
   }
 }

@@ -25,10 +25,12 @@ void Fail(Staging& staging, const Data& order, int frame) {
   const Data word = order.IsMap() ? order.Required("word") : order.IsList() ? order.At(0) : order;
   const Data retry = order.IsMap() ? order["retry"] : order.IsList() ? order.At(1) : Data();
   const Data counts = order.IsMap() ? order["counts"] : Data();
-  if (order.IsMap()) order.Allow("word retry counts");
+  if (order.IsMap()) order.Allow("word retry counts place");
   if (order.IsList() && order.Items().size() > 2) order.Fail("write a fail as [failword, retry]");
   staging.Script(frame, "fail", {word.Text(), retry.Text(""), counts.Text("")}, word);
-  staging.raised.push_back(word);
+  // The map counts it at the place that it names, or else at the place that its retry starts.
+  const Data place = order.IsMap() ? order["place"] : Data();
+  staging.raised.push_back(word.MadeMap({{"word", word}, {"retry", retry}, {"place", place}}));
   if (retry) staging.entries.push_back(retry);
 }
 

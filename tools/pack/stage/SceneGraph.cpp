@@ -62,7 +62,7 @@ std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
     std::map<std::string, std::vector<Data>> raisers;
     for (const auto& [clip, node] : episode.members) {
       for (const Data& entry : node->entries) target(entry);
-      for (const Data& word : node->raised) raisers[word.Text()].push_back(word);
+      for (const Data& fail : node->raised) raisers[fail["word"].Text()].push_back(fail["word"]);
     }
     const auto& table = content.TableRows(code + "-fails");
     std::set<std::string> listed;
@@ -86,8 +86,11 @@ std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
     reach(target(intro));
     if (settings["first"]) reach(target(settings["first"]));
     for (const Data& fitting : settings["fittings"].Items()) reach(target(fitting));
-    for (const char* fitting : {"fail-screen", "map"}) {
-      if (settings[fitting]) reach(target(settings[fitting]));
+    if (settings["fail-screen"]) reach(target(settings["fail-screen"]));
+    if (const Data map = settings["map"]) reach(target(map.IsMap() ? map.Required("key") : map));
+    // What the map's places start.
+    for (const auto& [id, row] : content.TableRows(code + "-places")) {
+      if (row["start"]) reach(target(row["start"]));
     }
     while (!next.empty()) {
       const Node* node = next.front();

@@ -16,7 +16,7 @@ class SceneGraph {
     Place place;
     std::vector<std::string> labels;
     std::vector<Data> entries;       ///< scene keys and choice labels that it may start
-    std::vector<Data> raised;        ///< failwords
+    std::vector<Data> raised;        ///< failwords, as maps {word, retry, place}
     std::set<std::string> children;  ///< the named clips that it places
   };
 
@@ -27,6 +27,15 @@ class SceneGraph {
     if (!making_.empty() && !making_.back().empty()) nodes_[making_.back()].children.insert(clip);
   }
   Node& NodeOf(const std::string& clip) { return nodes_[clip]; }
+  /// The fails that an episode's scenes raise, by failword, as maps {word, retry, place}.
+  std::map<std::string, Data> Fails(const std::string& episode) const {
+    std::map<std::string, Data> fails;
+    for (const auto& [clip, node] : nodes_) {
+      if (node.episode != episode) continue;
+      for (const Data& fail : node.raised) fails.try_emplace(fail["word"].Text(), fail);
+    }
+    return fails;
+  }
   /// Each episode's scene keys, with their clips.
   std::map<std::string, std::map<std::string, std::string>> Scenes() const {
     std::map<std::string, std::map<std::string, std::string>> scenes;
