@@ -14,14 +14,23 @@ add_custom_command(
   COMMENT "Recording the sounds")
 add_custom_target(sounds DEPENDS ${sounds}.stamp)
 
-file(GLOB_RECURSE stagings CONFIGURE_DEPENDS ${content}/*.yaml ${content}/*.svg)
-add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/app.stamp
-  COMMAND ${run} $<TARGET_FILE:pembrin-pack> ${content} ${sounds} ${CMAKE_BINARY_DIR}/app
-  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/app.stamp
-  DEPENDS pembrin-pack ${sounds}.stamp ${stagings}
-  COMMENT "Packing the content")
-add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/app.stamp)
+# One step for each package of packages.yaml, so that a change to one episode's folder packs only its package. Each
+# step writes a depfile of what its package may be made of: its own folders and those that no package claims.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${content}/packages.yaml)
+file(STRINGS ${content}/packages.yaml package_lines REGEX "^  [A-Za-z0-9_]+:")
+set(package_stamps)
+foreach(line ${package_lines})
+  string(REGEX REPLACE "^  ([A-Za-z0-9_]+):.*" "\\1" package ${line})
+  set(stamp ${CMAKE_BINARY_DIR}/packed/${package}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${run} $<TARGET_FILE:pembrin-pack> ${content} ${sounds} ${CMAKE_BINARY_DIR}/app ${package} ${stamp}
+    DEPENDS pembrin-pack ${sounds}.stamp ${content}/packages.yaml
+    DEPFILE ${stamp}.d
+    COMMENT "Packing ${package}")
+  list(APPEND package_stamps ${stamp})
+endforeach()
+add_custom_target(content ALL DEPENDS ${package_stamps})
 add_dependencies(content sounds)
 
 # For whatever runs the game. Its own sources need not wait for the content to be packed.

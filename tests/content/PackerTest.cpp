@@ -209,5 +209,25 @@ lines:
   EXPECT_THAT(episode.fails, testing::ElementsAre("kez_soggy"));
 }
 
+TEST_F(Packer, APackageIsMadeOfItsOwnFoldersAndTheUnclaimedOnesAndSaysSoToTheBuild) {
+  content.Write("packages.yaml", "packages: {trial: {folders: [kez]}, other: {folders: [hix]}}");
+  content.Write("hix/episode.yaml", "episode: {code: hix, slot: 1}");
+  content.Write("hix/cell.svg", R"(<svg><g id="cell-door"><rect width="20" height="40"/></g></svg>)");
+  const auto stamp = out.path / "trial.stamp";
+  pack::PackContent(content.path, ApplicationDirectoryOfThisProgram().parent_path() / "sounds", out.path, "trial",
+                    stamp);
+  const std::string depfile = out.Read("trial.stamp.d");
+  EXPECT_THAT(depfile, testing::StartsWith(stamp.string() + ":"));
+  EXPECT_THAT(depfile, HasSubstr("kez/room.svg"));
+  EXPECT_THAT(depfile, HasSubstr("kit/map.yaml"));
+  EXPECT_THAT(depfile, testing::Not(HasSubstr("hix/cell.svg")));
+  EXPECT_TRUE(out.Has("trial.movie"));
+  EXPECT_FALSE(out.Has("other.movie"));
+
+  EXPECT_THAT([&] { Pack("Scene:\n  cast:\n    door: {is: cell-door}"); },
+              testing::ThrowsMessage<pack::ContentError>(
+                  HasSubstr("scene.yaml:3: 'cell-door' belongs to the package other, not to trial")));
+}
+
 }  // namespace
 }  // namespace pembrin

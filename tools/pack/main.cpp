@@ -3,12 +3,12 @@
 #include "pack/output/Packer.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: pembrin-pack CONTENT_DIR SOUNDS_DIR OUT_DIR\n";
+  if (argc != 4 && argc != 6) {
+    std::cerr << "usage: pembrin-pack CONTENT_DIR SOUNDS_DIR OUT_DIR [PACKAGE STAMP]\n";
     return 2;
   }
   try {
-    pembrin::pack::PackContent(argv[1], argv[2], argv[3]);
+    pembrin::pack::PackContent(argv[1], argv[2], argv[3], argc == 6 ? argv[4] : "", argc == 6 ? argv[5] : "");
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

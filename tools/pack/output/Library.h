@@ -31,6 +31,8 @@ class Library {
     package_.episodes.push_back(std::make_unique<format::EpisodeT>(std::move(episode)));
   }
 
+  const std::string& Name() const { return package_.name; }
+
   /// The whole file.
   std::vector<uint8_t> Finish() const;
 

@@ -168,19 +168,57 @@ std::vector<uint8_t> Pack(const Content& content, const std::string& name, const
 
 }  // namespace
 
+// What a package may be made of: its own folders and those that no package claims, and the list of packages.
+std::vector<std::filesystem::path> Sources(const std::filesystem::path& root, const Content& content,
+                                           const std::string& package) {
+  std::vector<std::filesystem::path> sources{root / "packages.yaml"};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string relative = entry.path().lexically_relative(root).generic_string();
+    const std::string folder = entry.is_directory() ? relative : std::filesystem::path(relative).parent_path().string();
+    if (relative.starts_with("sound") || folder.empty()) continue;
+    const std::string owner = content.OwnerOf(folder);
+    if (owner.empty() || owner == package) sources.push_back(entry.path());
+  }
+  return sources;
+}
+
+// A Makefile rule, as Ninja reads it from a depfile.
+void WriteDepfile(const std::filesystem::path& path, const std::filesystem::path& target,
+                  const std::vector<std::filesystem::path>& sources) {
+  const auto escaped = [](const std::filesystem::path& file) {
+    std::string text;
+    for (const char c : file.string()) text += c == ' ' ? std::string("\\ ") : std::string(1, c);
+    return text;
+  };
+  std::string rule = escaped(target) + ":";
+  for (const auto& source : sources) rule += " \\\n  " + escaped(source);
+  WriteFile(path, rule + "\n");
+}
+
 void PackContent(const std::filesystem::path& contentFolder, const std::filesystem::path& sounds,
-                 const std::filesystem::path& out) {
+                 const std::filesystem::path& out, const std::string& only, const std::filesystem::path& stamp) {
   const Content content(contentFolder);
+  if (!only.empty() && !content.packages.Find(only)) throw std::runtime_error("no package " + only);
+  std::set<std::string> codes;
   for (const auto& [name, package] : content.packages.All()) {
+    if (!only.empty() && !name.Is(only)) continue;
     const auto file = Pack(content, name.Text(), package, sounds);
     WriteFile((package["asset"].Truth() ? out / "assets" : out) / (name.Text() + format::PackageExtension),
               {reinterpret_cast<const char*>(file.data()), file.size()});
+    for (const auto& [folder, settings] : content.Episodes()) {
+      if (content.OwnerOf(folder) == name.Text()) codes.insert(settings.Required("code").Text());
+    }
   }
+  // The subtitle files of the episodes whose folders the packages hold.
   std::map<std::string, std::string> subtitles;
   for (const auto& [key, line] : content.lines.All()) {
-    subtitles[content.EpisodeAt(key.place).Required("code").Text()] += key.Text() + '=' + line.At(1).Text() + "\r\n";
+    const std::string code = content.EpisodeAt(key.place).Required("code").Text();
+    if (codes.contains(code)) subtitles[code] += key.Text() + '=' + line.At(1).Text() + "\r\n";
   }
   for (const auto& [code, text] : subtitles) WriteFile(out / (code + "_english.txt"), text);
+  if (stamp.empty()) return;
+  WriteDepfile(stamp.string() + ".d", stamp, Sources(contentFolder, content, only));
+  WriteFile(stamp, "");
 }
 
 }  // namespace pembrin::pack

@@ -121,6 +121,15 @@ uint32_t Content::Color(const Data& color) const {
   return rgb;
 }
 
+std::string Content::OwnerOf(const std::string& folder) const {
+  for (const auto& [name, package] : packages.All()) {
+    for (const Data& own : package["folders"].Items()) {
+      if (IsWithin(folder, own.Text())) return name.Text();
+    }
+  }
+  return "";
+}
+
 const std::vector<Data::Entry>& Content::TableRows(const std::string& name) const {
   static const std::vector<Data::Entry> none;
   const auto table = tables_.find(name);

@@ -37,6 +37,8 @@ class Content {
   std::vector<Data::Parameters> Rows(const Data& query) const;
   /// A table's rows, or none.
   const std::vector<Data::Entry>& TableRows(const std::string& name) const;
+  /// The package whose `folders` hold a folder, or "" for a folder that every package may use.
+  std::string OwnerOf(const std::string& folder) const;
   /// Every episode's settings, by folder.
   const std::map<std::string, Data>& Episodes() const { return episodes_; }
 

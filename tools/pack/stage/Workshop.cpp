@@ -116,13 +116,27 @@ Look Workshop::Make(const Data& description) {
   return NamedLook(description);
 }
 
+void Workshop::CheckReach(const Place& place, const Data& name) const {
+  const std::string owner = content.OwnerOf(place.Folder());
+  if (!owner.empty() && owner != library.Name()) {
+    name.Fail(fmt::format("'{}' belongs to the package {}, not to {}", name.Text(), owner, library.Name()));
+  }
+}
+
 Look Workshop::NamedLook(const Data& description) {
   const Data is = description.Required("is");
   if (is.IsMap()) return *ClipLook(is, description["with"]);
-  const bool isClip = content.clips.Find(is.Text()) != nullptr, isPerson = content.people.Find(is.Text()) != nullptr;
+  const Data* clip = content.clips.Find(is.Text());
+  const bool isClip = clip != nullptr, isPerson = content.people.Find(is.Text()) != nullptr;
   const auto* drawing = description["with"] ? nullptr : content.sheets.Find(is.Text(), is.place, isClip || isPerson);
-  if (drawing) return DrawingLook(*drawing, description);
-  if (isClip) return *ClipLook(is, description["with"]);
+  if (drawing) {
+    CheckReach(drawing->place, is);
+    return DrawingLook(*drawing, description);
+  }
+  if (isClip) {
+    CheckReach(clip->place, is);
+    return *ClipLook(is, description["with"]);
+  }
   if (!isPerson) is.Fail("unknown drawing, clip or cast member '" + is.Text() + "'");
   return PersonLook(description);
 }

@@ -29,6 +29,9 @@ class Workshop {
 
   /// A clip's definition with its parameters filled in and all that it inherits.
   Data Definition(const Data& clip, const Data& with) const;
+  /// Fails unless what was written at `place` may go into this package: it lies in the package's own folders or in
+  /// those that no package claims, so that a change elsewhere never needs this package packed again.
+  void CheckReach(const Place& place, const Data& name) const;
 
   const Content& content;
   Library library;
