@@ -168,8 +168,8 @@ TEST_F(Packer, TheScenesOfAnEpisodeMustLeadToOneAnotherAndRaiseEachFailOfItsTabl
   };
   for (const auto& [clip, fault] : cases) {
     SCOPED_TRACE(clip);
-    EXPECT_THAT([&] { Pack(SmallScenes("KezS") + "S:\n" + clip + "\n"); },
-                testing::ThrowsMessage<pack::ContentError>(HasSubstr(fault)));
+    const std::string staging = SmallScenes("KezS") + "S:\n" + clip + "\n";
+    EXPECT_THAT([&] { Pack(staging); }, testing::ThrowsMessage<pack::ContentError>(HasSubstr(fault)));
   }
   EXPECT_THAT([&] { Pack(SmallScenes() + "S:\n  key: KezS\n"); },
               testing::ThrowsMessage<pack::ContentError>(

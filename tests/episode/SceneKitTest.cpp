@@ -95,7 +95,7 @@ TEST_F(Kit, AnEndingUnlocksTheNextEpisodeBeforeItsButtonsLeadThere) {
   Play({.frames = 9, .labels = {{"transition", 6}}}, {"soundtrack", "nextbutton", "map", "menu", "ach", "bios"},
        [](SceneScript scene) { scene.Ending(5).NextGame(9); });
   std::vector<bool> starts;
-  MenuModel::instance->StartEpisode = [&](int slot, bool skip) {
+  MenuModel::instance->startEpisode = [&](int slot, bool skip) {
     if (slot == MenuModel::UnlockedYev) starts.push_back(skip);
   };
   game->Step(20);

@@ -36,12 +36,12 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 ScratchFolder::ScratchFolder() {
   std::string pattern = fs::temp_directory_path() / "pembrin-studio-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
-  path = pattern;
+  path_ = pattern;
 }
 
 ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
-  fs::remove_all(path, ignored);
+  fs::remove_all(path_, ignored);
 }
 
 }  // namespace pembrin::studio

@@ -21,10 +21,10 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  std::filesystem::path operator/(std::string_view name) const { return path / name; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
  private:
-  std::filesystem::path path;
+  std::filesystem::path path_;
 };
 
 }  // namespace pembrin::studio

@@ -20,20 +20,20 @@ constexpr double EndSlack = 0.1;
 
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : rest(bytes) {}
+  explicit Reader(std::string_view bytes) : rest_(bytes) {}
 
-  bool AtEnd() const { return rest.empty(); }
+  bool AtEnd() const { return rest_.empty(); }
 
   Reader Take(size_t count) {
-    if (count > rest.size()) throw std::runtime_error("the MIDI file is cut short");
-    const Reader taken(rest.substr(0, count));
-    rest.remove_prefix(count);
+    if (count > rest_.size()) throw std::runtime_error("the MIDI file is cut short");
+    const Reader taken(rest_.substr(0, count));
+    rest_.remove_prefix(count);
     return taken;
   }
 
   unsigned Number(size_t width) {
     unsigned value = 0;
-    for (const char byte : Take(width).rest) value = value << 8U | static_cast<unsigned char>(byte);
+    for (const char byte : Take(width).rest_) value = value << 8U | static_cast<unsigned char>(byte);
     return value;
   }
 
@@ -51,7 +51,7 @@ class Reader {
   }
 
  private:
-  std::string_view rest;
+  std::string_view rest_;
 };
 
 struct Timing {

@@ -33,24 +33,24 @@ std::string StampOf(const Source& source) {
 
 }  // namespace
 
-Shelf::Shelf(fs::path outFolder) : folder(std::move(outFolder)), stamps(folder / ".stamps") {
-  fs::create_directories(stamps);
+Shelf::Shelf(fs::path outFolder) : folder_(std::move(outFolder)), stamps_(folder_ / ".stamps") {
+  fs::create_directories(stamps_);
 }
 
 bool Shelf::IsCurrent(const Source& source) const {
-  const fs::path stamp = stamps / source.name;
+  const fs::path stamp = stamps_ / source.name;
   return fs::exists(SoundFile(source.name)) && fs::exists(stamp) && ReadFile(stamp) == StampOf(source);
 }
 
 void Shelf::Stock(const Source& source) const {
   // Blank first: a half-written sound must not pass for current if its source is put back as it was.
-  WriteFile(stamps / source.name, "");
+  WriteFile(stamps_ / source.name, "");
   Render(source, SoundFile(source.name));
-  WriteFile(stamps / source.name, StampOf(source));
+  WriteFile(stamps_ / source.name, StampOf(source));
 }
 
 void Shelf::KeepOnly(const std::vector<Source>& sources) const {
-  for (const fs::path& stamp : FilesIn(stamps)) {
+  for (const fs::path& stamp : FilesIn(stamps_)) {
     const std::string name = stamp.filename();
     if (std::ranges::find(sources, name, &Source::name) != sources.end()) continue;
     fs::remove(SoundFile(name));

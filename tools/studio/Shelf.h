@@ -22,10 +22,10 @@ class Shelf {
   void KeepOnly(const std::vector<Source>& sources) const;
 
  private:
-  std::filesystem::path SoundFile(const std::string& name) const { return folder / (name + ".ogg"); }
+  std::filesystem::path SoundFile(const std::string& name) const { return folder_ / (name + ".ogg"); }
 
-  std::filesystem::path folder;
-  std::filesystem::path stamps;
+  std::filesystem::path folder_;
+  std::filesystem::path stamps_;
 };
 
 }  // namespace pembrin::studio

@@ -33,48 +33,48 @@ std::vector<std::string> SoxReading(const Samples& input, const fs::path& file) 
 }  // namespace
 
 std::string Synthesiser::Compile(const std::string& score) const {
-  WriteFile(scratch / "score.abc", score);
-  fs::remove(scratch / "score.mid");
+  WriteFile(scratch_ / "score.abc", score);
+  fs::remove(scratch_ / "score.mid");
   const std::string printed =
-      RunProgram({"abc2midi", scratch / "score.abc", "-o", scratch / "score.mid"}, scratch / "log");
+      RunProgram({"abc2midi", scratch_ / "score.abc", "-o", scratch_ / "score.mid"}, scratch_ / "log");
   static const std::regex complaint(R"((?:Error|Warning)(?: in line-char (\d+)-\d+)? *: *(.*))");
   if (std::smatch match; std::regex_search(printed, match, complaint)) {
     throw ScoreError(match[1].matched ? std::stoi(match[1]) : 1, match[2]);
   }
-  if (!fs::exists(scratch / "score.mid")) throw ScoreError(1, "there is no tune here");
-  return ReadFile(scratch / "score.mid");
+  if (!fs::exists(scratch_ / "score.mid")) throw ScoreError(1, "there is no tune here");
+  return ReadFile(scratch_ / "score.mid");
 }
 
 Samples Synthesiser::Play(const std::string& midi) const {
   // Left to itself, fluidsynth would quietly take some other sound font.
   if (!fs::exists(SoundFont)) throw std::runtime_error(std::string("the sound font is missing: ") + SoundFont);
-  WriteFile(scratch / "play.mid", midi);
+  WriteFile(scratch_ / "play.mid", midi);
   RunProgram({"fluidsynth", "-niq", "-f", "/dev/null", "-r", std::to_string(SampleRate), "-T", "raw", "-O", "float",
-              "-F", scratch / "stereo.f32", SoundFont, scratch / "play.mid"},
-             scratch / "log");
-  const Samples stereo = ReadSamples(scratch / "stereo.f32");
+              "-F", scratch_ / "stereo.f32", SoundFont, scratch_ / "play.mid"},
+             scratch_ / "log");
+  const Samples stereo = ReadSamples(scratch_ / "stereo.f32");
   Samples mono(stereo.size() / 2);
   for (size_t i = 0; i < mono.size(); ++i) mono[i] = (stereo[2 * i] + stereo[2 * i + 1]) / 2;
   return mono;
 }
 
 Samples Synthesiser::Process(const Samples& input, const std::string& chain) const {
-  fs::remove(scratch / "out.f32");
-  std::vector<std::string> command = SoxReading(input, scratch / "in.f32");
-  command.insert(command.end(), {"-r", std::to_string(SampleRate), "-c", "1", scratch / "out.f32"});
+  fs::remove(scratch_ / "out.f32");
+  std::vector<std::string> command = SoxReading(input, scratch_ / "in.f32");
+  command.insert(command.end(), {"-r", std::to_string(SampleRate), "-c", "1", scratch_ / "out.f32"});
   // With an effect in front of it, sox cannot take a misspelt first word for the name of a file.
   command.insert(command.end(), {"vol", "1"});
   std::istringstream words(chain);
   for (std::string word; words >> word;) command.push_back(word);
   command.insert(command.end(), {"trim", "0", LongestLayerSeconds});
-  RunProgram(std::move(command), scratch / "log");
-  return ReadSamples(scratch / "out.f32");
+  RunProgram(std::move(command), scratch_ / "log");
+  return ReadSamples(scratch_ / "out.f32");
 }
 
 void Synthesiser::Encode(const Samples& sound, int quality, const fs::path& file) const {
-  std::vector<std::string> command = SoxReading(sound, scratch / "in.f32");
+  std::vector<std::string> command = SoxReading(sound, scratch_ / "in.f32");
   command.insert(command.end(), {"-C", std::to_string(quality), "--comment", "", fs::absolute(file)});
-  RunProgram(std::move(command), scratch / "log");
+  RunProgram(std::move(command), scratch_ / "log");
 }
 
 }  // namespace pembrin::studio

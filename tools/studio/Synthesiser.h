@@ -31,7 +31,7 @@ class Synthesiser {
   void Encode(const Samples& sound, int quality, const std::filesystem::path& file) const;
 
  private:
-  ScratchFolder scratch;
+  ScratchFolder scratch_;
 };
 
 }  // namespace pembrin::studio

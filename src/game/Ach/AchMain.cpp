@@ -34,9 +34,9 @@ std::string HeaderButton(std::string_view code) { return "start" + std::string(c
 
 void AchMain::Create(std::string screen, std::string popup, std::shared_ptr<AchievementReporter> reporter) {
   instance = std::make_shared<AchMain>();
-  instance->prefab = std::move(screen);
-  instance->popup = std::move(popup);
-  instance->steamworks = std::move(reporter);
+  instance->prefab_ = std::move(screen);
+  instance->popup_ = std::move(popup);
+  instance->steamworks_ = std::move(reporter);
   instance->LoadFromDisk();
 }
 
@@ -45,50 +45,50 @@ void AchMain::ClearSave() {
 }
 
 void AchMain::LoadFromDisk() {
-  achievements.clear();
+  achievements_.clear();
   for (const auto& record : File.Read()) {
-    if (const auto id = record.After("a_")) achievements.insert(*id);
+    if (const auto id = record.After("a_")) achievements_.insert(*id);
   }
 }
 
 void AchMain::SaveToDisk() const {
   std::vector<std::string> records;
-  records.reserve(achievements.size());
-  for (const std::string& id : achievements) records.push_back("a_" + id);
+  records.reserve(achievements_.size());
+  for (const std::string& id : achievements_) records.push_back("a_" + id);
   File.Write(records);
 }
 
-int AchMain::GetCountForGame(std::string_view code) const { return Helpers::CountPrefixed(achievements, code); }
+int AchMain::GetCountForGame(std::string_view code) const { return Helpers::CountPrefixed(achievements_, code); }
 
 void AchMain::Unlock(const Container* container, const std::string& id) {
   Stage* stage = container ? container->GetStage() : nullptr;
-  if (!stage || achievements.contains(id)) return;
+  if (!stage || achievements_.contains(id)) return;
   Trace("unlocked " + id);
-  achievements.insert(id);
+  achievements_.insert(id);
   SaveToDisk();
   const ScriptQueue::Scope untilTheTicketHasItsValue(Player::Get().scripts);
-  if (const auto clip = Player::Get().domain->NewClip(popup); clip && clip->ChildCount() > 0) {
+  if (const auto clip = Player::Get().domain->NewClip(popup_); clip && clip->ChildCount() > 0) {
     DisplayObject& ticket = *clip->Children().front();
     ticket.SetProperty("value", id);
     SetBackground(ticket.AsContainer(), id);
     stage->AddChild(clip);
   }
-  if (steamworks) steamworks->setAchievement(id);
+  if (steamworks_) steamworks_->setAchievement(id);
 }
 
 void AchMain::Toggle(Container* container) {
   // A screen that went when the stage was emptied counts as closed.
-  if (!container || (showable && showable->GetStage())) return;
+  if (!container || (showable_ && showable_->GetStage())) return;
   Trace("toggling ach on");
-  showable = Player::Get().domain->NewClip(prefab);
-  if (showable) showable->name = "AchScreen";
-  container->AddChild(showable);
+  showable_ = Player::Get().domain->NewClip(prefab_);
+  if (showable_) showable_->name = "AchScreen";
+  container->AddChild(showable_);
 }
 
 void AchMain::Close() {
-  if (!showable) return;
+  if (!showable_) return;
   Trace("toggling ach off");
-  std::exchange(showable, nullptr)->RemoveFromParent();
+  std::exchange(showable_, nullptr)->RemoveFromParent();
 }
 
 void AchMain::SetupHeader(Clip& screen) {
@@ -104,18 +104,18 @@ void AchMain::SetupHeaderButton(Clip& screen, const std::string& code) {
 }
 
 void AchMain::ChangeGame(const std::string& code) {
-  if (!showable) return;
+  if (!showable_) return;
   for (int slot = 0; slot <= MenuModel::instance->GetMenuUnlockedFrame(); ++slot) {
-    Helpers::MarkSelected(showable->Expect(HeaderButton(MenuModel::allGames[slot])), false);
+    Helpers::MarkSelected(showable_->Expect(HeaderButton(MenuModel::allGames[slot])), false);
   }
-  Helpers::TryGotoAndStopInside(showable.get(), "tickets", code + "1");
-  Helpers::MarkSelected(showable->Expect(HeaderButton(code)), true);
+  Helpers::TryGotoAndStopInside(showable_.get(), "tickets", code + "1");
+  Helpers::MarkSelected(showable_->Expect(HeaderButton(code)), true);
 }
 
 void AchMain::SetButtonState(Clip& ticket) const {
   const bool secret = ticket.name.starts_with("s_");
   const std::string id = ticket.name.substr(secret ? 2 : 0);
-  const bool unlocked = achievements.contains(id);
+  const bool unlocked = achievements_.contains(id);
   SetBackground(&ticket, id);
   if (unlocked) ticket.GotoAndStop(2);
   const std::string look = secret && !unlocked ? "secret" : id;

@@ -11,6 +11,7 @@ namespace pembrin {
 class AchievementReporter {
  public:
   virtual ~AchievementReporter() = default;
+  // NOLINTNEXTLINE(readability-identifier-naming): as the device names it
   virtual void setAchievement(const std::string& id) = 0;
 };
 
@@ -39,11 +40,11 @@ class AchMain {
   void SetButtonState(Clip& ticket) const;
 
  private:
-  std::set<std::string> achievements;
-  std::string prefab;
-  std::string popup;
-  std::shared_ptr<Clip> showable;
-  std::shared_ptr<AchievementReporter> steamworks;
+  std::set<std::string> achievements_;
+  std::string prefab_;
+  std::string popup_;
+  std::shared_ptr<Clip> showable_;
+  std::shared_ptr<AchievementReporter> steamworks_;
 };
 
 }  // namespace pembrin

@@ -17,15 +17,15 @@ constexpr double PopupOffset = 15;
 
 void BiosMain::Create(std::string screen, const std::string& popup) {
   instance = std::make_shared<BiosMain>();
-  instance->prefab = std::move(screen);
+  instance->prefab_ = std::move(screen);
   instance->LoadFromDisk();
-  for (auto& clip : instance->popupPool) {
+  for (auto& clip : instance->popupPool_) {
     clip = Player::Get().domain->NewClip(popup);
     if (!clip) break;
     clip->mouseEnabled = clip->mouseChildren = false;
     clip->GotoAndStop(1);
   }
-  instance->bios.try_emplace(FirstBio, Unlocked);
+  instance->bios_.try_emplace(FirstBio, Unlocked);
 }
 
 void BiosMain::ClearSave() {
@@ -38,11 +38,11 @@ void BiosMain::ClearSave() {
 
 void BiosMain::LoadFromDisk() {
   SeenInfo = false;
-  bios.clear();
+  bios_.clear();
   for (const auto& record : File.Read()) {
     if (const auto entry = record.After("b_")) {
       const auto [id, state] = ReadEntry(*entry);
-      if (state == Unlocked || state == Viewed) bios[id] = state;
+      if (state == Unlocked || state == Viewed) bios_[id] = state;
     } else if (record.After("info")) {
       SeenInfo = ReadEntry(record.text).second == 1;
     }
@@ -51,17 +51,17 @@ void BiosMain::LoadFromDisk() {
 
 void BiosMain::SaveToDisk() const {
   std::vector<std::string> records;
-  records.reserve(bios.size() + 1);
-  for (const auto& [id, state] : bios) records.push_back("b_" + id + "=" + std::to_string(state));
+  records.reserve(bios_.size() + 1);
+  for (const auto& [id, state] : bios_) records.push_back("b_" + id + "=" + std::to_string(state));
   records.emplace_back(SeenInfo ? "info=1" : "info=0");
   File.Write(records);
 }
 
-int BiosMain::GetCountForGame(std::string_view code) const { return Helpers::CountPrefixed(bios, code); }
+int BiosMain::GetCountForGame(std::string_view code) const { return Helpers::CountPrefixed(bios_, code); }
 
 int BiosMain::CardState(const std::string& id) const {
-  const auto found = bios.find(id);
-  return found == bios.end() ? Locked : found->second;
+  const auto found = bios_.find(id);
+  return found == bios_.end() ? Locked : found->second;
 }
 
 void BiosMain::SetupUnlocker(Clip& clip, const std::string& id) {
@@ -77,7 +77,7 @@ void BiosMain::SetupUnlocker(Clip& clip, const std::string& id) {
 void BiosMain::Unlock(const Container* container, const std::string& id) {
   Stage* stage = container ? container->GetStage() : nullptr;
   if (!stage) return Trace("Couldn't unlock bio: " + id);
-  const auto popup = popupPool[std::exchange(popupIndex, (popupIndex + 1) % popupPool.size())];
+  const auto popup = popupPool_[std::exchange(popupIndex_, (popupIndex_ + 1) % popupPool_.size())];
   Helpers::TryGotoAndPlay(popup.get(), 1);
   if (popup) popup->SetPosition(stage->mouse.x - PopupOffset, stage->mouse.y - PopupOffset);
   stage->AddChild(popup);
@@ -87,7 +87,7 @@ void BiosMain::Unlock(const Container* container, const std::string& id) {
 void BiosMain::SilentUnlock(const std::string& id) { Collect(id); }
 
 bool BiosMain::Collect(const std::string& id) {
-  if (!bios.try_emplace(id, Unlocked).second) return false;
+  if (!bios_.try_emplace(id, Unlocked).second) return false;
   Trace("unlocked " + id);
   SaveToDisk();
   CheckTotal(id);

@@ -46,6 +46,7 @@ class BiosMain {
   void GotoSubPage(const std::string& label);
   void SetButtonState(Clip& box);
 
+  // NOLINTNEXTLINE(readability-identifier-naming): its name in the menu's calls
   bool SeenInfo = false;
   std::string lastViewed = FirstBio;
   std::string lastPage = "kez1";
@@ -55,11 +56,11 @@ class BiosMain {
   bool Collect(const std::string& id);
   void CheckTotal(const std::string& id) const;
 
-  std::shared_ptr<Clip> showable;
-  std::string prefab;
-  size_t popupIndex = 0;
-  std::map<std::string, int> bios;
-  std::array<std::shared_ptr<Clip>, 10> popupPool;
+  std::shared_ptr<Clip> showable_;
+  std::string prefab_;
+  size_t popupIndex_ = 0;
+  std::map<std::string, int> bios_;
+  std::array<std::shared_ptr<Clip>, 10> popupPool_;
 };
 
 }  // namespace pembrin

@@ -14,20 +14,20 @@ constexpr const char* NotEnabled = "not enabled";
 
 void BiosMain::Toggle(Container* container) {
   // A screen that went when the stage was emptied counts as closed.
-  if (showable && showable->GetStage()) {
+  if (showable_ && showable_->GetStage()) {
     Trace("toggling bios off");
-    return std::exchange(showable, nullptr)->RemoveFromParent();
+    return std::exchange(showable_, nullptr)->RemoveFromParent();
   }
   if (!container) return;
   Trace("toggling bios on");
-  showable = Player::Get().domain->NewClip(prefab);
-  if (showable) showable->name = "BiosScreen";
-  container->AddChild(showable);
+  showable_ = Player::Get().domain->NewClip(prefab_);
+  if (showable_) showable_->name = "BiosScreen";
+  container->AddChild(showable_);
 }
 
 void BiosMain::View(const std::string& id) {
   if (CardState(id) != Unlocked) return;
-  bios[id] = Viewed;
+  bios_[id] = Viewed;
   SaveToDisk();
 }
 
@@ -43,16 +43,16 @@ void BiosMain::SetupHeader(Clip* tab) const {
 }
 
 void BiosMain::GotoGamePage(const std::string& code) {
-  if (!showable) return;
+  if (!showable_) return;
   GotoSubPage(code + "1");
   for (const std::string_view game : MenuModel::allGames) {
-    Clip* tab = showable->Expect(std::string(game) + "_bios");
+    Clip* tab = showable_->Expect(std::string(game) + "_bios");
     if (tab && (game == code || !tab->Flag(NotEnabled))) Helpers::MarkSelected(tab, game == code);
   }
 }
 
 void BiosMain::GotoSubPage(const std::string& label) {
-  Helpers::TryGotoAndStopInside(showable.get(), "buttonPages", label);
+  Helpers::TryGotoAndStopInside(showable_.get(), "buttonPages", label);
   if (label.starts_with(MenuModel::instance->CurrentFrameString())) lastPage = label;
 }
 
@@ -62,7 +62,7 @@ void BiosMain::SetButtonState(Clip& box) {
     if (std::exchange(lastViewed, box.name) == box.name) return;
     if (CardState(box.name) == Unlocked) box.GotoAndStop("unlocked");
     View(box.name);
-    Helpers::TryGotoAndPlay(showable ? showable->Expect("card") : nullptr, "exit");
+    Helpers::TryGotoAndPlay(showable_ ? showable_->Expect("card") : nullptr, "exit");
   });
   Helpers::TryGotoAndStopInside(&box, "cardImage", box.name);
 }

@@ -8,6 +8,7 @@ namespace pembrin {
 class SoundChannel;
 
 /// A theme for the cross-fader, which remembers where it last faded out. Themes are compared by identity.
+// NOLINTBEGIN(readability-identifier-naming): every episode's music knows these fields by these names.
 struct FaderSong {
   explicit FaderSong(std::string song, double volume = 0.7) : Song(std::move(song)), Volume(volume) {}
 
@@ -16,5 +17,6 @@ struct FaderSong {
   double Volume;
   std::shared_ptr<SoundChannel> channel;
 };
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pembrin

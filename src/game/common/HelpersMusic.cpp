@@ -23,45 +23,45 @@ class Fader {
   void Start(const std::shared_ptr<FaderSong>& theme) {
     timer_.Start();
     Trace("play " + theme->Song);
-    if (!fade1) return Begin(theme);
-    fade2 = fade1 == theme ? nullptr : theme;
+    if (!fade1_) return Begin(theme);
+    fade2_ = fade1_ == theme ? nullptr : theme;
   }
 
   void Stop(bool immediate) {
     if (immediate) timer_.Stop();
-    fade2 = timer_.Running() ? std::make_shared<FaderSong>("") : nullptr;
+    fade2_ = timer_.Running() ? std::make_shared<FaderSong>("") : nullptr;
     if (!timer_.Running()) Silence();
   }
 
  private:
-  double Volume() const { return fadeVolume * fade1->Volume; }
+  double Volume() const { return fadeVolume_ * fade1_->Volume; }
 
   void Begin(const std::shared_ptr<FaderSong>& theme) {
-    fade1 = theme;
-    fadeVolume = 0;
-    fade1->channel = Play(fade1->Song, fade1->startAt, 0, Volume());
-    fade1->channel->On(Event::SoundComplete, "fader",
-                       [this] { fade1->channel = Play(fade1->Song, 0, ManyLoops, Volume()); });
+    fade1_ = theme;
+    fadeVolume_ = 0;
+    fade1_->channel = Play(fade1_->Song, fade1_->startAt, 0, Volume());
+    fade1_->channel->On(Event::SoundComplete, "fader",
+                        [this] { fade1_->channel = Play(fade1_->Song, 0, ManyLoops, Volume()); });
   }
 
   void Silence() {
-    if (fade1) std::exchange(std::exchange(fade1, nullptr)->channel, nullptr)->Stop();
+    if (fade1_) std::exchange(std::exchange(fade1_, nullptr)->channel, nullptr)->Stop();
   }
 
   void HandleFader() {
-    if (!fade1 && !fade2) return timer_.Stop();
-    fadeVolume = fade2 ? fadeVolume - FadeStep : std::min(fadeVolume + FadeStep, 1.0);
-    if (fadeVolume >= 0 && fade1) return fade1->channel->SetVolume(Volume());
+    if (!fade1_ && !fade2_) return timer_.Stop();
+    fadeVolume_ = fade2_ ? fadeVolume_ - FadeStep : std::min(fadeVolume_ + FadeStep, 1.0);
+    if (fadeVolume_ >= 0 && fade1_) return fade1_->channel->SetVolume(Volume());
 
-    if (fade1) fade1->startAt = fade1->channel->Position();
+    if (fade1_) fade1_->startAt = fade1_->channel->Position();
     Silence();
-    fadeVolume = 0;
-    if (const auto next = std::exchange(fade2, nullptr); !next->Song.empty()) Begin(next);
+    fadeVolume_ = 0;
+    if (const auto next = std::exchange(fade2_, nullptr); !next->Song.empty()) Begin(next);
   }
 
-  std::shared_ptr<FaderSong> fade1;  // the current theme
-  std::shared_ptr<FaderSong> fade2;  // the pending change: a theme, or the stop marker
-  double fadeVolume = 0;
+  std::shared_ptr<FaderSong> fade1_;  // the current theme
+  std::shared_ptr<FaderSong> fade2_;  // the pending change: a theme, or the stop marker
+  double fadeVolume_ = 0;
   Timer timer_{FadeTickMs, Timer::Endless, [this] { HandleFader(); }};
 };
 

@@ -24,10 +24,10 @@ class MenuModel : public Container {
   int currentbg = 0;
 
   /// The shell's launch of the episode of a slot; the flag skips the intro.
-  std::function<void(int slot, bool skip)> StartEpisode;
+  std::function<void(int slot, bool skip)> startEpisode;
 
   void StartSlot(int slot, bool skip) {
-    if (slot >= UnlockedKez && slot <= UnlockedZun && StartEpisode) StartEpisode(slot, skip);
+    if (slot >= UnlockedKez && slot <= UnlockedZun && startEpisode) startEpisode(slot, skip);
   }
   std::string CurrentFrameString() const { return std::string(allGames[currentbg]); }
 

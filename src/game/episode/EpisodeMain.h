@@ -17,6 +17,7 @@ namespace pembrin {
 class EpisodeMain : public Container {
  public:
   const Episode& episode;
+  // NOLINTNEXTLINE(readability-identifier-naming): a constant of the episode, named as one
   const int TotalUniqueFailCount;
 
   std::set<std::string> uniqueFails;

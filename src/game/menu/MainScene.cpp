@@ -28,8 +28,8 @@ int CountFails(const SaveFile& file) {
 void MainScene::Create(std::string menuClass, Themes themes) {
   instance = std::make_shared<MainScene>();
   MenuModel::instance = instance.Shared();
-  instance->songs = std::move(themes);
-  instance->prefab = std::move(menuClass);
+  instance->songs_ = std::move(themes);
+  instance->prefab_ = std::move(menuClass);
   for (const EpisodeClass& episode : EpisodeClasses()) episode.create(nullptr, {});
   instance->LoadFromDisk();
   instance->LoadSettings();
@@ -38,32 +38,32 @@ void MainScene::Create(std::string menuClass, Themes themes) {
 void MainScene::ClearSave() { File.Delete() ? instance->LoadFromDisk() : instance->RecountLateFails(); }
 
 void MainScene::RecountLateFails() {
-  uniqueFailsWyl = CountFails(SaveFile("wyl.sav"));
+  uniqueFailsWyl_ = CountFails(SaveFile("wyl.sav"));
   uniqueFailsZun = CountFails(SaveFile("zun.sav"));
 }
 
 void MainScene::LoadFromDisk() {
-  unlockedLabel = currentbg = 0;
-  seenIntro = false;
-  yevEndings.clear();
-  wylEndings.clear();
+  unlockedLabel_ = currentbg = 0;
+  seenIntro_ = false;
+  yevEndings_.clear();
+  wylEndings_.clear();
   RecountLateFails();
   for (const auto& record : File.Read()) {
-    if (const auto value = record.After("u_")) unlockedLabel = ReadInteger(*value);
-    if (const auto value = record.After("1_")) seenIntro = ReadInteger(*value) == 1;
+    if (const auto value = record.After("u_")) unlockedLabel_ = ReadInteger(*value);
+    if (const auto value = record.After("1_")) seenIntro_ = ReadInteger(*value) == 1;
     if (const auto value = record.After("s_")) currentbg = ReadInteger(*value);
-    if (const auto value = record.After("i_")) yevEndings.insert(*value);
-    if (const auto value = record.After("f_")) wylEndings.insert(*value);
+    if (const auto value = record.After("i_")) yevEndings_.insert(*value);
+    if (const auto value = record.After("f_")) wylEndings_.insert(*value);
   }
-  unlockedLabel = std::clamp(unlockedLabel, UnlockedKez, UnlockedZun);
-  targetbg = aimbg = currentbg = std::clamp(currentbg, UnlockedKez, unlockedLabel);
+  unlockedLabel_ = std::clamp(unlockedLabel_, UnlockedKez, UnlockedZun);
+  targetbg = aimbg_ = currentbg = std::clamp(currentbg, UnlockedKez, unlockedLabel_);
 }
 
 void MainScene::SaveToDisk() const {
-  std::vector<std::string> records{"u_" + std::to_string(unlockedLabel), seenIntro ? "1_1" : "1_0",
+  std::vector<std::string> records{"u_" + std::to_string(unlockedLabel_), seenIntro_ ? "1_1" : "1_0",
                                    "s_" + std::to_string(currentbg)};
-  for (const std::string& code : yevEndings) records.push_back("i_" + code);
-  for (const std::string& code : wylEndings) records.push_back("f_" + code);
+  for (const std::string& code : yevEndings_) records.push_back("i_" + code);
+  for (const std::string& code : wylEndings_) records.push_back("f_" + code);
   File.Write(records);
 }
 
@@ -82,36 +82,36 @@ void MainScene::SaveSettings() const {
 }
 
 void MainScene::SetMenuUnlockedFrame(int slot) {
-  if (slot <= unlockedLabel || slot > UnlockedZun) return;
+  if (slot <= unlockedLabel_ || slot > UnlockedZun) return;
   Trace("unlocked " + std::to_string(slot));
-  seenIntro = false;
-  unlockedLabel = slot;
+  seenIntro_ = false;
+  unlockedLabel_ = slot;
   SaveToDisk();
 }
 
 void MainScene::UnlockYev(const std::string& code) {
-  yevEndings.insert(code);
+  yevEndings_.insert(code);
   SaveToDisk();
   SetMenuUnlockedFrame(UnlockedWyl);
 }
 
 void MainScene::UnlockWyl(const std::string& code) {
-  wylEndings.insert(code);
+  wylEndings_.insert(code);
   SaveToDisk();
   SetMenuUnlockedFrame(UnlockedZun);
 }
 
 bool MainScene::IsUnlocked(const std::string& code) const {
-  return (yevEndings.empty() && wylEndings.empty()) || yevEndings.contains(code) || wylEndings.contains(code);
+  return (yevEndings_.empty() && wylEndings_.empty()) || yevEndings_.contains(code) || wylEndings_.contains(code);
 }
 
 void MainScene::SetCurrentBg(int slot) {
-  currentbg = targetbg = aimbg = slot;
+  currentbg = targetbg = aimbg_ = slot;
   SaveToDisk();
 }
 
 MainScene::Tally MainScene::FailsOf(int slot) const {
-  if (slot == UnlockedWyl) return {uniqueFailsWyl, TotalWylFails};
+  if (slot == UnlockedWyl) return {uniqueFailsWyl_, TotalWylFails};
   if (slot == UnlockedZun) return {uniqueFailsZun, TotalZunFails};
   const EpisodeMain* controller = EpisodeClasses().at(slot).instance();
   return {controller->uniqueFailCount, controller->TotalUniqueFailCount};
@@ -135,7 +135,7 @@ int MainScene::FullTotalFailCount() const {
 }
 
 void MainScene::PlayGame() {
-  seenIntro = true;
+  seenIntro_ = true;
   if (skipIntro) Helpers::StopFaderMusic(true);
   SaveToDisk();
   StartSlot(currentbg, skipIntro);

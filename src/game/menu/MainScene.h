@@ -23,7 +23,7 @@ class MainScene : public MenuModel {
   int targetbg = 0;  ///< the slot that the slider moves towards
   bool skipIntro = false;
   int uniqueFailsZun = 0;
-  std::function<void()> ClearData;
+  std::function<void()> clearData;
 
   void LoadFromDisk();
   void SaveToDisk() const;
@@ -31,7 +31,7 @@ class MainScene : public MenuModel {
   void SaveSettings() const;
 
   void SetMenuUnlockedFrame(int slot) override;
-  int GetMenuUnlockedFrame() const override { return unlockedLabel; }
+  int GetMenuUnlockedFrame() const override { return unlockedLabel_; }
   void UnlockYev(const std::string& code) override;
   void UnlockWyl(const std::string& code) override;
   bool IsUnlocked(const std::string& code) const override;
@@ -79,17 +79,17 @@ class MainScene : public MenuModel {
   void RecountLateFails();
   void Show();
   void ShowSkipButton(Clip* panel) const;
-  Clip* MenuChild(std::string_view child) const { return myClip ? myClip->Expect(child) : nullptr; }
+  Clip* MenuChild(std::string_view child) const { return myClip_ ? myClip_->Expect(child) : nullptr; }
 
-  std::string prefab;
-  Themes songs;
-  std::shared_ptr<Clip> myClip;
-  int unlockedLabel = 0;
-  bool seenIntro = false;
-  int aimbg = 0;  ///< the slot that the player chose last
-  int uniqueFailsWyl = 0;
-  std::set<std::string> yevEndings;
-  std::set<std::string> wylEndings;
+  std::string prefab_;
+  Themes songs_;
+  std::shared_ptr<Clip> myClip_;
+  int unlockedLabel_ = 0;
+  bool seenIntro_ = false;
+  int aimbg_ = 0;  ///< the slot that the player chose last
+  int uniqueFailsWyl_ = 0;
+  std::set<std::string> yevEndings_;
+  std::set<std::string> wylEndings_;
 };
 
 }  // namespace pembrin

@@ -7,11 +7,11 @@ namespace pembrin {
 void MainScene::Refresh() {
   const ScriptQueue::Scope untilTheMenuIsWhole(Player::Get().scripts);
   RecountLateFails();
-  targetbg = aimbg = currentbg;
+  targetbg = aimbg_ = currentbg;
   RemoveAllChildren();
   Show();
   UpdateButtons(currentbg);
-  Helpers::StartFaderMusic(songs[currentbg]);
+  Helpers::StartFaderMusic(songs_[currentbg]);
   Clip* slider = MenuChild("bgs");
   Helpers::TryGotoAndStop(slider, 1);
   Helpers::TryGotoAndStopInside(slider, "prevbg", CurrentFrameString());
@@ -19,21 +19,21 @@ void MainScene::Refresh() {
 }
 
 void MainScene::Show() {
-  myClip = Player::Get().domain->NewClip(prefab);
-  AddChild(myClip);
+  myClip_ = Player::Get().domain->NewClip(prefab_);
+  AddChild(myClip_);
 }
 
 void MainScene::EvalArrows() {
-  Helpers::StartFaderMusic(songs[aimbg]);
+  Helpers::StartFaderMusic(songs_[aimbg_]);
   for (const std::string_view child : {"lfade", "larrow", "rfade", "rarrow"}) {
-    if (Clip* clip = MenuChild(child)) clip->visible = child.starts_with('l') ? aimbg > 0 : aimbg < unlockedLabel;
+    if (Clip* clip = MenuChild(child)) clip->visible = child.starts_with('l') ? aimbg_ > 0 : aimbg_ < unlockedLabel_;
   }
   if (const Clip* slider = MenuChild("bgs")) ShowSkipButton(slider->Child("prevbg"));
 }
 
 void MainScene::ShowSkipButton(Clip* panel) const {
   Clip* button = panel ? panel->Expect("skipbutt") : nullptr;
-  if (button) button->visible = (currentbg < unlockedLabel || seenIntro) && currentbg != UnlockedZun;
+  if (button) button->visible = (currentbg < unlockedLabel_ || seenIntro_) && currentbg != UnlockedZun;
 }
 
 void MainScene::SetupBg(Clip* panel) const {
@@ -46,12 +46,12 @@ void MainScene::ScrollLeft() {
 }
 
 void MainScene::ScrollRight() {
-  if (targetbg < unlockedLabel) ScrollBackground(targetbg + 1);
+  if (targetbg < unlockedLabel_) ScrollBackground(targetbg + 1);
 }
 
 void MainScene::ScrollBackground(int slot) {
-  if (slot == currentbg || slot == aimbg) return;
-  aimbg = slot;
+  if (slot == currentbg || slot == aimbg_) return;
+  aimbg_ = slot;
   UpdateButtons(slot);
   EvalArrows();
   targetbg = slot;
@@ -69,7 +69,7 @@ void MainScene::UpdateBorder() const { Helpers::TryGotoAndStop(MenuChild("border
 
 void MainScene::UpdateButtons(int slot) const {
   const Clip* buttons = MenuChild("gameButtons");
-  for (int each = 0; buttons && each <= unlockedLabel; ++each) {
+  for (int each = 0; buttons && each <= unlockedLabel_; ++each) {
     Helpers::MarkSelected(buttons->Expect("start" + std::string(allGames[each])), each == slot);
   }
 }

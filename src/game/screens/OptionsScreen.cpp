@@ -46,7 +46,7 @@ void WireFullScreenConfirmation(Clip& confirmation) {
 
 void WireDeleteConfirmation(Clip& confirmation) {
   Helpers::WireButton(confirmation.Expect("deleteButt"), [] {
-    MainScene::instance->ClearData();
+    MainScene::instance->clearData();
     MainScene::instance->Refresh();
   });
   Helpers::WireButton(confirmation.Expect("cancelButt"), [&confirmation] { confirmation.GotoAndStop(1); });

@@ -54,8 +54,8 @@ void Main::CreateMenu() {
   MainScene::Create("menu_MainMenu", std::move(themes));
 
   MainScene& menu = *MainScene::instance;
-  menu.ClearData = std::bind_front(&Main::ClearData, this);
-  menu.StartEpisode = std::bind_front(&Main::Start, this);
+  menu.clearData = std::bind_front(&Main::ClearData, this);
+  menu.startEpisode = std::bind_front(&Main::Start, this);
 }
 
 void Main::LoadLate(LatePackage& package, const std::string& tag, const std::string& done) {

@@ -6,6 +6,8 @@
 
 namespace pembrin {
 
+// NOLINTBEGIN(readability-identifier-naming): the bridge keeps the names of the device side, which speaks them too.
+
 /// The one dispatcher through which the notifications of a load travel.
 class EventBroadcaster : public EventDispatcher {
  public:
@@ -19,5 +21,7 @@ class EventBroadcaster : public EventDispatcher {
     Dispatch(event);
   }
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pembrin

@@ -7,6 +7,8 @@
 
 namespace pembrin {
 
+// NOLINTBEGIN(readability-identifier-naming): the bridge keeps the names of the device side, which speaks them too.
+
 /// A notification of the porting layer.
 struct GlobalEvent : Event {
   using Name = std::string_view;
@@ -38,5 +40,7 @@ struct GlobalEvent : Event {
 
   std::any data;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pembrin

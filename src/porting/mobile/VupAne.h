@@ -10,6 +10,8 @@
 
 namespace pembrin {
 
+// NOLINTBEGIN(readability-identifier-naming): the bridge keeps the names of the device side, which speaks them too.
+
 class AdvertService;
 class GameCentre;
 class VideoAdverts;
@@ -101,5 +103,7 @@ class VupAne {
   std::string leaderboardId_;
   std::string achievementId_;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pembrin

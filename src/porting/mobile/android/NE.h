@@ -7,6 +7,8 @@
 
 namespace pembrin {
 
+// NOLINTBEGIN(readability-identifier-naming): the bridge keeps the names of the device side, which speaks them too.
+
 /// Silences and freezes the game while the application is in the background.
 class NE {
  public:
@@ -29,5 +31,7 @@ class NE {
   double foregroundRate_ = 0;
   Timer insistOnExit_;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pembrin
