@@ -1,7 +1,6 @@
 #include "game/Kez/KezMain.h"
 #include "game/Nym/NymMain.h"
 #include "game/menu/MainScene.h"
-#include "game/shell/PackageRoots.h"
 #include "runtime/base/Trace.h"
 #include "support/GameFixture.h"
 #include "support/PackageBuilder.h"
@@ -16,17 +15,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-struct WylStandIn : WylRoot {
-  void StartWyl(Stage&, MenuModel&, bool skipIntro) override { Trace(skipIntro ? "root: wyl, skipping" : "root: wyl"); }
-};
-
-struct ZunStandIn : ZunRoot {
-  void StartZun(Stage&, MenuModel&, Loader& second) override {
-    Trace(second.Content() ? "root: zun" : "root: too soon");
-  }
-};
-
-// The three background packages are empty ones, whose roots only log that they were started.
+// The three background packages are empty ones, which hold no scenes.
 class Shell : public GameFixture {
  protected:
   Shell() {
@@ -34,9 +23,6 @@ class Shell : public GameFixture {
     for (const std::string name : {"Asset1", "Asset2", "Asset3"}) {
       Install("assets/" + name + ".movie", ToText(PackageBuilder(name).File()));
     }
-    options.code["Asset1"] = {nullptr, [](ClassDomain&, Stage*) { return std::make_shared<WylStandIn>(); }};
-    options.code["Asset2"] = {nullptr, [](ClassDomain&, Stage*) { return std::make_shared<ZunStandIn>(); }};
-    options.code["Asset3"] = {};
   }
 
   // Without content the file is missing.
@@ -47,11 +33,12 @@ class Shell : public GameFixture {
 
   void RunTo(double seconds) { game->Wait(seconds * 1000 - game->GetPlayer().clock.Now()); }
 
-  // The starts that have reached a root, or been refused, by that time.
+  // The starts that have been refused by that time: the background packages hold no scenes, so a start that is served
+  // is refused for that.
   Records StartsBy(double seconds) {
     RunTo(seconds);
     Records lines = game->TakeLog();
-    std::erase_if(lines, [](const auto& line) { return !line.starts_with("root") && !line.starts_with("cannot"); });
+    std::erase_if(lines, [](const auto& line) { return !line.starts_with("cannot"); });
     return lines;
   }
 
@@ -148,18 +135,20 @@ TEST_F(Shell, MovingOnToAnEpisodeWithoutScenesSaysWhyAndLandsOnAWorkingMenu) {
   ExpectAWorkingMenu();
 }
 
-TEST_F(Shell, AStartBeforeItsPackagesIsHeldAndThenServedOnceWithItsIntro) {
+TEST_F(Shell, AStartBeforeItsPackagesIsHeldAndThenServedOnce) {
   PressOn(MenuModel::UnlockedWyl, "skipbutt");
   game->Tap("skipbutt");
   EXPECT_THAT(StartsBy(29.9), IsEmpty());
-  EXPECT_THAT(StartsBy(101), ElementsAre("root: wyl"));
+  const auto served = ElementsAre("cannot start wyl: it has no scenes yet");
+  EXPECT_THAT(StartsBy(101), served);
   game->Tap("skipbutt");
-  EXPECT_THAT(StartsBy(102), ElementsAre("root: wyl, skipping"));
+  EXPECT_THAT(StartsBy(102), served);
 
+  // It waits for both of its packages.
   PressOn(MenuModel::UnlockedZun, "playbutt");
   EXPECT_THAT(StartsBy(99.9), IsEmpty());
   EXPECT_EQ(Frame("{menu_MainMenu}"), 65);
-  EXPECT_THAT(StartsBy(101), ElementsAre("root: zun"));
+  EXPECT_THAT(StartsBy(101), ElementsAre("cannot start zun: it has no scenes yet"));
 }
 
 TEST_F(Shell, AStartWhosePackageFailsToLoadIsLoggedAndLeavesAWorkingMenu) {

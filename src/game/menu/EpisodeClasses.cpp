@@ -25,4 +25,10 @@ const std::vector<EpisodeClass>& EpisodeClasses() {
   return classes;
 }
 
+const EpisodeClass* EpisodeClassOf(std::string_view code) {
+  const auto& classes = EpisodeClasses();
+  const auto found = std::ranges::find(classes, code, &EpisodeClass::code);
+  return found == classes.end() ? nullptr : &*found;
+}
+
 }  // namespace pembrin

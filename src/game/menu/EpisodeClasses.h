@@ -14,7 +14,9 @@ struct EpisodeClass {
   void (*clearSave)();
 };
 
-/// The controller classes of the main package's episodes, in the order of their menu slots.
+/// The controller classes of the episodes, in the order of their menu slots.
 const std::vector<EpisodeClass>& EpisodeClasses();
+/// Null for an episode that has none yet.
+const EpisodeClass* EpisodeClassOf(std::string_view code);
 
 }  // namespace pembrin

@@ -26,9 +26,13 @@ std::shared_ptr<Container> Make(ClassDomain&, Stage*) {
 }  // namespace
 
 LinkedCode GameCode() {
+  // The later packages bring scenes alone, whose scripts and episodes join when each has loaded.
   return {{LauncherPackage, {nullptr, Make<GameLoader>}},
           {SupportMovie::PackageName, SupportMovie::Code()},
-          {ShellPackage, {DefineShellClasses, Make<Main>}}};
+          {ShellPackage, {DefineShellClasses, Make<Main>}},
+          {"Asset1", {DefineScenes, nullptr}},
+          {"Asset2", {DefineScenes, nullptr}},
+          {"Asset3", {DefineScenes, nullptr}}};
 }
 
 }  // namespace pembrin

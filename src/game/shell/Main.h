@@ -33,11 +33,10 @@ class Main : public Container {
   void LoadLate(LatePackage& package, const std::string& tag, const std::string& done);
   void ServeHeldStarts();
 
-  /// The last two episodes come in packages of their own, whose roots start them.
-  void StartWyl(bool skipIntro);
-  void StartZun();
+  /// Those that the main package does not hold.
+  std::vector<const LatePackage*> PackagesOf(int slot) const;
   /// Whether the episode can start now. If its packages are still to come, the start is held.
-  bool Await(int slot, std::initializer_list<const LatePackage*> packages);
+  bool Await(int slot, const std::vector<const LatePackage*>& packages);
   void Refuse(int slot, const std::string& why);
 
   SupportMovie classes_;

@@ -5,47 +5,38 @@
 #include "game/menu/EpisodeClasses.h"
 #include "game/menu/MainScene.h"
 #include "game/shell/Main.h"
-#include "game/shell/PackageRoots.h"
 #include "runtime/Player.h"
 #include "runtime/base/Trace.h"
 
 namespace pembrin {
 
+// Every episode starts so, once the packages that hold its scenes have loaded.
 void Main::Start(int slot, bool skipIntro) {
-  if (slot == MenuModel::UnlockedWyl) return StartWyl(skipIntro);
-  if (slot == MenuModel::UnlockedZun) return StartZun();
-  heldStart_.reset();
-  const EpisodeClass& episode = EpisodeClasses().at(slot);
-  const StagedEpisode* staged = StagedEpisodes::Find(episode.code);
+  if (!Await(slot, PackagesOf(slot))) return;
+  if (slot == MenuModel::UnlockedZun) classes_.Bridge()->log("StartZun 1111111111111");
+  const std::string code(MenuModel::allGames[slot]);
   if (slot != MenuModel::UnlockedKez) MainScene::instance->SetCurrentBg(slot);
-  Trace("starting " + std::string(episode.code));
-  if (!staged || !staged->scenes.contains(staged->description.introKey)) return Refuse(slot, "it has no scenes yet");
+  Trace("starting " + code);
+  const StagedEpisode* staged = StagedEpisodes::Find(code);
+  const EpisodeClass* episode = EpisodeClassOf(code);
+  if (!staged || !episode || !staged->scenes.contains(staged->description.introKey)) {
+    return Refuse(slot, "it has no scenes yet");
+  }
   const Episode& description = staged->description;
   if (description.frameRate > 0) stage_->frameRate = description.frameRate;
-  const auto controller = episode.create(&*MainScene::instance, staged->scenes);
+  const auto controller = episode->create(&*MainScene::instance, staged->scenes);
   stage_->RemoveAllChildren();
   stage_->AddChild(controller);
   controller->StartScene(skipIntro ? description.firstChoice : description.introKey);
 }
 
-void Main::StartWyl(bool skipIntro) {
-  if (!Await(MenuModel::UnlockedWyl, {&wyl_})) return;
-  MainScene::instance->SetCurrentBg(MenuModel::UnlockedWyl);
-  auto* root = dynamic_cast<WylRoot*>(wyl_.loader.Content().get());
-  root ? root->StartWyl(*stage_, *MainScene::instance, skipIntro)
-       : Refuse(MenuModel::UnlockedWyl, "its package has no code");
+std::vector<const Main::LatePackage*> Main::PackagesOf(int slot) const {
+  if (slot == MenuModel::UnlockedWyl) return {&wyl_};
+  if (slot == MenuModel::UnlockedZun) return {&zun1_, &zun2_};
+  return {};
 }
 
-void Main::StartZun() {
-  if (!Await(MenuModel::UnlockedZun, {&zun1_, &zun2_})) return;
-  classes_.Bridge()->log("StartZun 1111111111111");
-  MainScene::instance->SetCurrentBg(MenuModel::UnlockedZun);
-  auto* root = dynamic_cast<ZunRoot*>(zun1_.loader.Content().get());
-  root ? root->StartZun(*stage_, *MainScene::instance, zun2_.loader)
-       : Refuse(MenuModel::UnlockedZun, "its package has no code");
-}
-
-bool Main::Await(int slot, std::initializer_list<const LatePackage*> packages) {
+bool Main::Await(int slot, const std::vector<const LatePackage*>& packages) {
   heldStart_.reset();
   for (const LatePackage* package : packages) {
     if (package->error.empty()) continue;
