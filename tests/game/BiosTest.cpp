@@ -3,6 +3,7 @@
 #include "game/Bios/BiosMain.h"
 #include "game/CollectionFixture.h"
 #include "game/common/Helpers.h"
+#include "game/common/Tallies.h"
 
 namespace pembrin {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(Bios, TheLastBioOfAnEpisodeWinsItsAchievementWhetherTappedOrSilent) {
   EXPECT_THAT(ReadSave("ach.sav"), ElementsAre("a_kez_bios"));
   EXPECT_EQ(TheStage().Children().back()->ClassName(), "AchievementUnlocked");
 
-  for (int count = 1; count < BiosMain::TotalNymBios; ++count) {
+  for (int count = 1; count < Tallies::Of(MenuModel::UnlockedNym).bios; ++count) {
     BiosMain::instance->SilentUnlock("nym_" + std::to_string(count));
   }
   EXPECT_EQ(ReadSave("ach.sav").size(), 1);
@@ -135,7 +136,7 @@ TEST_F(Bios, TapsOpenAllTwentyFourPagesAndEveryPersonHasAPortraitAndWordsOfTheir
         for (const std::string& text : TextsIn(*words)) ExpectWordsOfItsOwn(text, box->name);
       }
     }
-    EXPECT_EQ(ids.size(), BiosMain::Totals[slot]) << code;
+    EXPECT_EQ(ids.size(), Tallies::Of(slot).bios) << code;
     EXPECT_TRUE(ids.contains(code + "_pembrin"));
   }
   ExpectNothingMissing();

@@ -4,6 +4,7 @@
 #include "game/common/Helpers.h"
 #include "game/common/MenuModel.h"
 #include "game/common/SaveFile.h"
+#include "game/common/Tallies.h"
 #include "runtime/Player.h"
 #include "runtime/base/Trace.h"
 
@@ -98,9 +99,9 @@ void BiosMain::CheckTotal(const std::string& id) const {
   const size_t underscore = id.find('_');
   if (underscore == std::string::npos) return;
   const std::string prefix = id.substr(0, underscore);
-  const size_t slot = MenuModel::SlotOf(prefix);
-  if (slot == Totals.size()) return Trace("Unrecognized bio prefix: " + prefix);
-  if (GetCountForGame(prefix) == Totals[slot] && AchMain::instance) {
+  const int slot = MenuModel::SlotOf(prefix);
+  if (slot == int(MenuModel::allGames.size())) return Trace("Unrecognized bio prefix: " + prefix);
+  if (GetCountForGame(prefix) == Tallies::Of(slot).bios && AchMain::instance) {
     AchMain::instance->Unlock(Player::Get().stage.get(), prefix + "_bios");
   }
 }

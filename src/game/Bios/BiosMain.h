@@ -12,11 +12,6 @@ class BiosMain {
  public:
   static inline Static<BiosMain> instance;
 
-  static constexpr int TotalKezBios = 5, TotalHixBios = 38, TotalNymBios = 27, TotalYevBios = 58, TotalWylBios = 75,
-                       TotalZunBios = 222;
-  /// By menu slot.
-  static constexpr std::array Totals{TotalKezBios, TotalHixBios, TotalNymBios,
-                                     TotalYevBios, TotalWylBios, TotalZunBios};
   static constexpr const char* FirstBio = "kez_pembrin";
 
   /// The states of a card: not collected, collected, collected and opened.

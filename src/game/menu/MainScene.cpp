@@ -6,6 +6,7 @@
 #include "game/Bios/BiosMain.h"
 #include "game/common/Helpers.h"
 #include "game/common/SaveFile.h"
+#include "game/common/Tallies.h"
 #include "game/menu/EpisodeClasses.h"
 #include "runtime/Player.h"
 #include "runtime/base/Trace.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr SaveFile File("main.sav");
 constexpr const char* SettingsFile = "settings.txt";
-constexpr std::array AchievementTotals{4, 9, 10, 17, 15, 27};
 constexpr int TotalWylFails = 60, TotalZunFails = 164;
 constexpr int SwitchOff = 1, SwitchOn = 2;
 
@@ -118,9 +118,9 @@ MainScene::Tally MainScene::FailsOf(int slot) const {
 }
 
 int MainScene::GetAchCount() const { return AchMain::instance->GetCountForGame(CurrentFrameString()); }
-int MainScene::GetTotalAchCount() const { return AchievementTotals[currentbg]; }
+int MainScene::GetTotalAchCount() const { return Tallies::Of(currentbg).achievements; }
 int MainScene::GetBiosCount() const { return BiosMain::instance->GetCountForGame(CurrentFrameString()); }
-int MainScene::GetTotalBiosCount() const { return BiosMain::Totals[currentbg]; }
+int MainScene::GetTotalBiosCount() const { return Tallies::Of(currentbg).bios; }
 
 int MainScene::FullFailCount() const {
   int sum = 0;

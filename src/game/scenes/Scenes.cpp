@@ -3,6 +3,7 @@
 #include "game/Hix/HixMain.h"
 #include "game/Kez/KezMain.h"
 #include "game/Nym/NymMain.h"
+#include "game/common/Tallies.h"
 #include "game/episode/StagedEpisodes.h"
 #include "game/scenes/Hix/HixScenes.h"
 #include "game/scenes/Kez/KezScenes.h"
@@ -27,7 +28,10 @@ SceneStyle StyleOf(std::string_view code, ControllerGetter controller) {
 }  // namespace
 
 void DefineScenes(ClassSet& classes) {
-  if (classes.package) StagedEpisodes::Read(*classes.package);
+  if (classes.package) {
+    StagedEpisodes::Read(*classes.package);
+    Tallies::Read(*classes.package);
+  }
   const std::map<std::string_view, ControllerGetter> controllers{
       {"kez", ControllerOf<KezMain>}, {"hix", ControllerOf<HixMain>}, {"nym", ControllerOf<NymMain>}};
   SceneCodeBook book;

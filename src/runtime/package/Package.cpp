@@ -40,6 +40,10 @@ Package::Package(Bytes file, const format::Package& data)
   for (const auto* sound : *data.sounds()) {
     sounds_.push_back({Read(sound->name()), {sound->ogg()->data(), sound->ogg()->size()}, sound->milliseconds()});
   }
+  if (data.tallies()) {
+    for (const auto* tally : *data.tallies())
+      tallies_.push_back({Read(tally->code()), tally->achievements(), tally->bios()});
+  }
   if (!data.episodes()) return;
   const auto entries = [](const auto* list) {
     EpisodeModel::Entries read;

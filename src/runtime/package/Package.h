@@ -49,6 +49,12 @@ struct EpisodeModel {
   std::vector<MapPlaceModel> places;
 };
 
+/// How many achievements and bios an episode has.
+struct TallyModel {
+  std::string_view code;
+  int achievements, bios;
+};
+
 /// A movie package, read in place. Whatever it hands out keeps it alive.
 class Package : public std::enable_shared_from_this<Package> {
  public:
@@ -62,6 +68,7 @@ class Package : public std::enable_shared_from_this<Package> {
   uint32_t SoundCount() const { return uint32_t(sounds_.size()); }
   std::shared_ptr<const Sound> GetSound(uint32_t index) const { return {shared_from_this(), &sounds_[index]}; }
   const std::vector<EpisodeModel>& Episodes() const { return episodes_; }
+  const std::vector<TallyModel>& Tallies() const { return tallies_; }
   /// The drawing, panel or text that a placement shows.
   std::shared_ptr<Artwork> NewArtwork(const PlacementModel& placement) const;
 
@@ -73,6 +80,7 @@ class Package : public std::enable_shared_from_this<Package> {
   const format::Package& data_;
   std::vector<Sound> sounds_;
   std::vector<EpisodeModel> episodes_;
+  std::vector<TallyModel> tallies_;
   mutable std::vector<std::unique_ptr<const ClipModel>> clips_;  ///< made on first use
   mutable std::vector<std::weak_ptr<const Drawing>> drawings_;
   /// Keeps the drawings shown last parsed, and lets the others go, so that memory does not grow with every scene seen.

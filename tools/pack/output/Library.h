@@ -27,6 +27,9 @@ class Library {
   Symbol AddText(format::TextT text);
   Symbol AddClip(format::ClipT clip, Rect bounds);
   uint32_t AddSound(const Data& name);
+  void AddTally(format::TallyT tally) {
+    package_.tallies.push_back(std::make_unique<format::TallyT>(std::move(tally)));
+  }
   void AddEpisode(format::EpisodeT episode) {
     package_.episodes.push_back(std::make_unique<format::EpisodeT>(std::move(episode)));
   }

@@ -110,6 +110,22 @@ void AddMap(format::EpisodeT& episode, const Content& content, const Data& setti
   }
 }
 
+// The achievements of the table `achievements` and the people of the catalogue with a bio, by their ids' episodes.
+void AddTallies(const Content& content, Library& library) {
+  std::map<std::string, format::TallyT> tallies;
+  const auto of = [&tallies](const std::string& id) -> format::TallyT& {
+    const std::string code = id.substr(0, id.find('_'));
+    format::TallyT& tally = tallies[code];
+    tally.code = code;
+    return tally;
+  };
+  for (const auto& [id, row] : content.TableRows("achievements")) ++of(id.Text()).achievements;
+  for (const auto& [id, person] : content.people.All()) {
+    if (content.Person(id)["bio"]) ++of(id.Text()).bios;
+  }
+  for (auto& [code, tally] : tallies) library.AddTally(std::move(tally));
+}
+
 // All that an episode's folder says of it, with the scene table, choice labels and fails, for each episode whose
 // scenes the package holds.
 void AddEpisodes(const Content& content, Workshop& workshop) {
@@ -163,6 +179,7 @@ std::vector<uint8_t> Pack(const Content& content, const std::string& name, const
   }
   for (const Data& sound : package["sounds"].Items()) workshop.library.AddSound(sound);
   AddEpisodes(content, workshop);
+  AddTallies(content, workshop.library);
   return workshop.library.Finish();
 }
 
