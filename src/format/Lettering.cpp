@@ -8,9 +8,10 @@ namespace {
 constexpr double LineHeight = 1.14;
 constexpr double CapitalHeight = 0.68;
 
-// Unhinted, so that a text keeps its shape at any scale. Made once: finding fonts is the slow part.
+// Unhinted, so that a text keeps its shape at any scale. Made once for each thread, since a context serves one at a
+// time: finding fonts is the slow part.
 PangoContext* SharedContext() {
-  static PangoContext* const context = [] {
+  static thread_local PangoContext* const context = [] {
     PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

@@ -229,5 +229,27 @@ TEST_F(Packer, APackageIsMadeOfItsOwnFoldersAndTheUnclaimedOnesAndSaysSoToTheBui
                   HasSubstr("scene.yaml:3: 'cell-door' belongs to the package other, not to trial")));
 }
 
+TEST_F(Packer, ClipsPackedSideBySideMakeTheSamePackageEveryTimeAndKeepWhatTheyShareOnce) {
+  std::string stagings = "Shared:\n  cast: {coin: {}}\n";
+  for (int scene = 0; scene < 24; ++scene) {
+    stagings += "S" + std::to_string(scene) + ":\n  cast: {a: {is: Shared}, b: {text: Words " +
+                std::to_string(scene % 3) + "}}\n";
+  }
+  Pack(stagings);
+  const std::string first = out.Read("trial.movie");
+  Pack(stagings);
+  EXPECT_EQ(out.Read("trial.movie"), first);
+
+  const auto package = Package::Open(ToBytes(first));
+  ASSERT_TRUE(package);
+  int shared = 0, scenes = 0;
+  for (uint32_t index = 0; index < package->ClipCount(); ++index) {
+    shared += package->ClipName(index) == "Shared";
+    scenes += package->ClipName(index).starts_with("S") && package->ClipName(index) != "Shared";
+  }
+  EXPECT_EQ(shared, 1);
+  EXPECT_EQ(scenes, 24);
+}
+
 }  // namespace
 }  // namespace pembrin

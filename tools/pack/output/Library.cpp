@@ -50,6 +50,14 @@ uint32_t Append(std::vector<std::unique_ptr<T>>& list, T item) {
   return uint32_t(list.size() - 1);
 }
 
+// What a clip or a text is, as the package would hold it.
+template <class Object>
+std::string BytesOf(const Object& object) {
+  flatbuffers::FlatBufferBuilder builder;
+  builder.Finish(Object::TableType::Pack(builder, &object));
+  return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};
+}
+
 }  // namespace
 
 Library::Library(std::string name, std::filesystem::path sounds) : soundFolder_(std::move(sounds)) {
@@ -98,6 +106,60 @@ uint32_t Library::AddSound(const Data& name) {
   sound.milliseconds = MillisecondsOf(sound.ogg);
   if (sound.milliseconds < 1) name.Fail("the sound '" + name.Text() + "' is empty");
   return sounds_[name.Text()] = Append(package_.sounds, std::move(sound));
+}
+
+void Library::Merge(Library&& other) {
+  std::vector<uint32_t> drawings(other.package_.drawings.size()), panels(other.package_.panels.size()),
+      sounds(other.package_.sounds.size());
+  // In the order in which the other library made them, so that the package comes out the same every time.
+  std::vector<const std::pair<const std::string, Symbol>*> made(other.package_.drawings.size());
+  for (const auto& entry : other.drawings_) made[entry.second.index] = &entry;
+  for (const auto* drawing : made) {
+    const auto& [svg, symbol] = *drawing;
+    const auto [entry, isNew] = drawings_.try_emplace(svg, symbol);
+    if (isNew) {
+      entry->second.index = Append(package_.drawings, std::move(*other.package_.drawings[symbol.index]));
+    }
+    drawings[symbol.index] = entry->second.index;
+  }
+  for (auto& [key, symbol] : other.panels_) {
+    const auto [entry, isNew] = panels_.try_emplace(key, symbol);
+    if (isNew) entry->second.index = Append(package_.panels, std::move(*other.package_.panels[symbol.index]));
+    panels[symbol.index] = entry->second.index;
+  }
+  for (auto& [name, index] : other.sounds_) {
+    const auto [entry, isNew] = sounds_.try_emplace(name, index);
+    if (isNew) entry->second = Append(package_.sounds, std::move(*other.package_.sounds[index]));
+    sounds[index] = entry->second;
+  }
+  for (auto index = uint32_t(textsByBytes_.size()); index < package_.texts.size(); ++index) {
+    textsByBytes_.emplace(BytesOf(*package_.texts[index]), index);
+  }
+  std::vector<uint32_t> texts(other.package_.texts.size());
+  for (size_t index = 0; index < other.package_.texts.size(); ++index) {
+    auto& text = other.package_.texts[index];
+    const auto [found, isNew] = textsByBytes_.try_emplace(BytesOf(*text), uint32_t(package_.texts.size()));
+    texts[index] = found->second;
+    if (isNew) package_.texts.push_back(std::move(text));
+  }
+  // A clip that both made is kept once. Those that a clip places come before it, so they are known by then.
+  for (auto index = uint32_t(clipsByBytes_.size()); index < package_.clips.size(); ++index) {
+    clipsByBytes_.emplace(BytesOf(*package_.clips[index]), index);
+  }
+  std::vector<uint32_t> clips(other.package_.clips.size());
+  for (size_t index = 0; index < other.package_.clips.size(); ++index) {
+    auto& clip = other.package_.clips[index];
+    for (auto& placement : clip->placements) {
+      if (placement->kind == format::Kind::Drawing) placement->symbol = drawings[placement->symbol];
+      if (placement->kind == format::Kind::Panel) placement->symbol = panels[placement->symbol];
+      if (placement->kind == format::Kind::Text) placement->symbol = texts[placement->symbol];
+      if (placement->kind == format::Kind::Clip) placement->symbol = clips[placement->symbol];
+    }
+    for (auto& cue : clip->sounds) cue->sound = sounds[cue->sound];
+    const auto [found, isNew] = clipsByBytes_.try_emplace(BytesOf(*clip), uint32_t(package_.clips.size()));
+    clips[index] = found->second;
+    if (isNew) package_.clips.push_back(std::move(clip));
+  }
 }
 
 std::vector<uint8_t> Library::Finish() const {

@@ -36,6 +36,10 @@ class Library {
 
   const std::string& Name() const { return package_.name; }
 
+  /// Takes in what another library of the same package holds: drawings, panels and sounds that both have are kept
+  /// once, and the other's clips come after this one's.
+  void Merge(Library&& other);
+
   /// The whole file.
   std::vector<uint8_t> Finish() const;
 
@@ -45,6 +49,7 @@ class Library {
   std::unordered_map<std::string, Symbol> drawings_;
   std::map<std::array<double, 7>, Symbol> panels_;
   std::map<std::string, uint32_t> sounds_;
+  std::map<std::string, uint32_t> clipsByBytes_, textsByBytes_;  ///< of those merged so far
 };
 
 inline std::unique_ptr<format::Box> ToBox(const Rect& r) {

@@ -2,12 +2,15 @@
 
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "format/Envelope.h"
 #include "pack/stage/Workshop.h"
 
 namespace pembrin::pack {
 namespace {
+
+constexpr size_t MostWorkshops = 8;
 
 // Through a second name, so that a game that starts meanwhile never reads half a file.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -168,15 +171,50 @@ void AddEpisodes(const Content& content, Workshop& workshop) {
   }
 }
 
+// The package's clips are shared out among workshops of their own, side by side, whose libraries are merged in
+// a fixed order, so that the package is the same every time. A clip that several of them use is made by each.
+void CompileClips(Workshop& workshop, const std::vector<Data>& clips) {
+  const size_t shares = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MostWorkshops);
+  std::vector<std::unique_ptr<Workshop>> workshops;
+  // Each workshop stops at its first mistake; the one reported is that of the earliest clip.
+  std::vector<std::pair<size_t, std::exception_ptr>> failures(shares, {clips.size(), nullptr});
+  for (size_t share = 0; share < shares; ++share) {
+    workshops.push_back(std::make_unique<Workshop>(workshop.content, workshop.library.Name(), workshop.Sounds()));
+  }
+  {
+    std::vector<std::jthread> crew;
+    for (size_t share = 0; share < shares; ++share) {
+      crew.emplace_back([&, share] {
+        for (size_t index = share; index < clips.size(); index += shares) {
+          try {
+            workshops[share]->ClipLook(clips[index], {});
+          } catch (...) {
+            failures[share] = {index, std::current_exception()};
+            return;
+          }
+        }
+      });
+    }
+  }
+  const auto first = std::ranges::min_element(failures, {}, &std::pair<size_t, std::exception_ptr>::first);
+  if (first->second) std::rethrow_exception(first->second);
+  for (auto& each : workshops) {
+    workshop.library.Merge(std::move(each->library));
+    workshop.graph.Merge(std::move(each->graph));
+  }
+}
+
 std::vector<uint8_t> Pack(const Content& content, const std::string& name, const Data& package,
                           const std::filesystem::path& sounds) {
   package.Allow("asset folders sounds");
   Workshop workshop(content, name, sounds);
+  std::vector<Data> clips;
   for (const Data& folder : package["folders"].Items()) {
     for (const auto& [clip, definition] : content.clips.All()) {
-      if (IsWithin(clip.place.Folder(), folder.Text()) && !definition["params"]) workshop.ClipLook(clip, {});
+      if (IsWithin(clip.place.Folder(), folder.Text()) && !definition["params"]) clips.push_back(clip);
     }
   }
+  CompileClips(workshop, clips);
   for (const Data& sound : package["sounds"].Items()) workshop.library.AddSound(sound);
   AddEpisodes(content, workshop);
   AddTallies(content, workshop.library);

@@ -17,6 +17,26 @@ struct Episode {
 
 }  // namespace
 
+void SceneGraph::Merge(SceneGraph&& other) {
+  for (auto& [clip, theirs] : other.nodes_) {
+    const auto [found, isNew] = nodes_.try_emplace(clip, std::move(theirs));
+    if (isNew) continue;
+    Node& ours = found->second;
+    const auto add = [](std::vector<Data>& to, const std::vector<Data>& from, const auto& key) {
+      for (const Data& each : from) {
+        if (std::ranges::none_of(to, [&](const Data& had) { return key(had) == key(each); })) to.push_back(each);
+      }
+    };
+    add(ours.entries, theirs.entries, [](const Data& entry) { return entry.Text(); });
+    add(ours.raised, theirs.raised, [](const Data& fail) { return fail["word"].Text(); });
+    for (const std::string& label : theirs.labels) {
+      if (std::ranges::find(ours.labels, label) == ours.labels.end()) ours.labels.push_back(label);
+    }
+    ours.children.insert(theirs.children.begin(), theirs.children.end());
+    if (!ours.key) ours.key = theirs.key;
+  }
+}
+
 std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
   std::map<std::string, Episode> episodes;
   for (const auto& [clip, node] : nodes_) {

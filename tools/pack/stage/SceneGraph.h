@@ -27,6 +27,8 @@ class SceneGraph {
     if (!making_.empty() && !making_.back().empty()) nodes_[making_.back()].children.insert(clip);
   }
   Node& NodeOf(const std::string& clip) { return nodes_[clip]; }
+  /// Takes in what another graph of the same package gathered; a clip that both have is one node.
+  void Merge(SceneGraph&& other);
   /// The fails that an episode's scenes raise, by failword, as maps {word, retry, place}.
   std::map<std::string, Data> Fails(const std::string& episode) const {
     std::map<std::string, Data> fails;

@@ -16,7 +16,7 @@ class Workshop {
   using LookPtr = std::shared_ptr<const Look>;
 
   Workshop(const Content& content, std::string package, std::filesystem::path sounds)
-      : content(content), library(std::move(package), std::move(sounds)) {}
+      : content(content), library(std::move(package), sounds), sounds_(std::move(sounds)) {}
 
   /// The look that an actor's `is`, `text`, `box` and so on describe.
   LookPtr LookOf(const Data& description);
@@ -29,6 +29,8 @@ class Workshop {
 
   /// A clip's definition with its parameters filled in and all that it inherits.
   Data Definition(const Data& clip, const Data& with) const;
+  const std::filesystem::path& Sounds() const { return sounds_; }
+
   /// Fails unless what was written at `place` may go into this package: it lies in the package's own folders or in
   /// those that no package claims, so that a change elsewhere never needs this package packed again.
   void CheckReach(const Place& place, const Data& name) const;
@@ -49,6 +51,7 @@ class Workshop {
   std::map<std::string, LookPtr> looks_;
   std::set<std::string> inTheMaking_;
   std::map<std::string, std::shared_ptr<const Pose>> poses_;
+  std::filesystem::path sounds_;
 };
 
 /// [w, h] around the origin, or [x, y, w, h].
