@@ -182,11 +182,16 @@ void DirectBalloons(Staging& staging) {
     auto& line = *staging.clip.lines.emplace_back(std::make_unique<format::LabelT>());
     line.name = what.Text();
     line.frame = speech.frame;
-    // The subtitle shows as long as the balloon, unless the next line follows at once.
+    // The subtitle shows as long as the balloon, unless the next line follows at once, or `say: [key, until, frame]`
+    // clears it on a frame of its own.
     staging.Script(speech.frame, "cue", {what.Text()}, what);
     const bool followed = std::ranges::any_of(
         staging.speeches, [&](const auto& next) { return next.kind == "say" && next.frame == last + 1; });
-    if (!followed && last < staging.Frames()) staging.Script(last + 1, "clear", {}, what);
+    if (const Data cleared = speech.what.At(2)) {
+      staging.Script(FrameIn(cleared, staging.Frames()), "clear", {}, cleared);
+    } else if (!followed && last < staging.Frames()) {
+      staging.Script(last + 1, "clear", {}, what);
+    }
   }
 }
 
