@@ -38,10 +38,6 @@ SceneScript& SceneScript::Counter(int frame, const std::string& field,
   return Tell(frame, fill, {.children = {field}});
 }
 
-SceneScript& SceneScript::CreditsCounters(const std::string& endingsField) {
-  return Counter(1, endingsField, &EpisodeMain::EndingCount).Counter(1, "uniqueFails", &EpisodeMain::uniqueFailCount);
-}
-
 SceneScript& SceneScript::FailText(int frame, const std::string& child) {
   const auto show = [child](Clip& screen) {
     const std::string& failword = screen.Property("failwordLabel");

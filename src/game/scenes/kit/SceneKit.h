@@ -56,15 +56,10 @@ struct Credits {
 };
 
 /// Writes the frame scripts of one clip class. Every step begins with its frame; the steps of one frame run in the
-/// order written, and each declares what it needs of the content.
+/// order written, and each declares what it needs of the content. The stagings' scripts are made of these steps
+/// (StagedScripts.cpp), and so is the code of scenes with state of their own:
 ///
-///   kit.Scene("Hix_Jetpack").Clear(1).Line(408, "jetpack_ohlookurback", 447)
-///                           .Fail(463, "hix_jetpack", "RoofChoice").Stop(466);
-///   kit.Scene("Hix_Chair").Choice(135, {{"leftarrow", "HixMeeting"}, {"rightarrow", "HixRooftop"}});
-///   kit.Scene("Nym_B1_Timed1").Timed(39, {.path = {"b", 2}, .silence = true}, {{"kick", "NymTimed1Kick"}, ...})
-///                             .Transition(90, "NymTimed1Miss");
-///   kit.Scene("Hix_FileCell").Timed(260, {.path = {"a", 2}, .plain = true}, {{"timed1", Label{"guard1attack"}}});
-///   kit.Scene("Nym_C4_EpicEnd").Unlock(273, "nym_epic").SetPath(489, {"c", 6}).Ending(515).NextGame(664);
+///   car.On(frame, "carach", Event::Click, quieten).NeedsLabel(frame, "alarm");
 class SceneScript {
  public:
   using Script = ClipScripts::Script;
@@ -92,9 +87,6 @@ class SceneScript {
   // Subtitles.
   SceneScript& Cue(int frame, const std::string& key);
   SceneScript& Clear(int frame);
-  SceneScript& Clears(std::initializer_list<int> frames);
-  /// A cue and its clear.
-  SceneScript& Line(int frame, const std::string& key, int clearFrame) { return Cue(frame, key).Clear(clearFrame); }
 
   // Progress.
   SceneScript& SetPath(int frame, const Path& path);
@@ -157,8 +149,6 @@ class SceneScript {
   SceneScript& SoundtrackToggle(int openFrame);
   /// Fills the text field of that name with a figure of the controller's.
   SceneScript& Counter(int frame, const std::string& field, const std::function<int(const EpisodeMain&)>& figure);
-  /// The credits' counters of endings reached and of fails found.
-  SceneScript& CreditsCounters(const std::string& endingsField);
 
   // Fail screens.
   /// Sends the child to the label of the failword.

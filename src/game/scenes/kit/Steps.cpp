@@ -48,11 +48,6 @@ SceneScript& SceneScript::Clear(int frame) {
   return Tell(frame, [](EpisodeMain& main, Clip&) { main.DriveSub(""); });
 }
 
-SceneScript& SceneScript::Clears(std::initializer_list<int> frames) {
-  for (const int frame : frames) Clear(frame);
-  return *this;
-}
-
 SceneScript& SceneScript::SetPath(int frame, const Path& path) {
   if (path.letter.empty()) return *this;
   return Tell(frame, [path](EpisodeMain& main, Clip&) { main.SetPath(path.letter, path.stage); });
