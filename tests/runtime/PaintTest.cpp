@@ -70,8 +70,8 @@ TEST_F(Painting, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
       [&](Clip& clip) { stage.SetChildIndex(clip, dice.Below(stage.ChildCount())); },
       [&](Clip& clip) { &clip == &wall ? void() : clip.RemoveFromParent(); }};
 
-  // Of an odd size, so that nothing falls on whole pixels.
-  Painter partial(Canvas(501, 313, Canvas::Solid));
+  // Of an odd size, so that nothing falls on whole pixels. Both paint vectors alone, as a fresh painter does.
+  Painter partial(Canvas(501, 313, Canvas::Solid), false);
   for (int round = 0; round < 400; ++round) {
     if (stage.ChildCount() < 9) changes[0](Show("actor"));
     Clip& clip = *stage.Children()[dice.Below(stage.ChildCount())]->AsClip();
@@ -79,11 +79,48 @@ TEST_F(Painting, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
     changes[&clip == &wall ? 8 * dice.Below(2) : dice.Below(int(changes.size()))](clip);
     if (round == 200) stage.scaleMode = Stage::ScaleMode::ExactFit;
     Step();
-    Painter full(Canvas(501, 313, Canvas::Solid));
+    Painter full(Canvas(501, 313, Canvas::Solid), false);
     full.Paint(player);
     partial.Paint(player);
     ASSERT_EQ(DifferentPixels(partial.GetCanvas(), full.GetCanvas()), 0) << "round " << round;
   }
+}
+
+TEST_F(Painting, DrawingsCopiedFromBitmapsLookLikeDrawingsPaintedAsVectors) {
+  const auto blob = art.Drawing({-60, -60, 120, 120}, R"(<circle r="60" fill="teal"/><path d="M-50 0L9-55 40 40z"/>)");
+  art.Clip("actor", {.placements = {{blob}, {art.Text("Oi", {-20, -20, 90, 40})}}});
+  art.Clip("wall", {.placements = {{art.Panel({0, 0, 1280, 720}, 0x806040)}}});
+  Show("wall");
+  Random& dice = player.random;
+  Painter copied(Canvas(1280, 720, Canvas::Solid)), drawn(Canvas(1280, 720, Canvas::Solid), false);
+  // The actors stand still for a while, now and then turned or scaled, and move by fractions of a pixel.
+  for (int actor = 0; actor < 8; ++actor) Show("actor").SetPosition(100 + actor * 140, 200 + dice.Next() * 300);
+  int worst = 0, differing = 0;
+  for (int round = 0; round < 120; ++round) {
+    Clip& clip = *stage.Children()[1 + dice.Below(stage.ChildCount() - 1)]->AsClip();
+    if (round % 10 == 0) clip.SetRotation(dice.Next() * 360);
+    if (round % 15 == 0) clip.SetScale(0.5 + dice.Next() * 2);
+    clip.SetPosition(clip.GetPose().position.x + dice.Next() * 3, clip.GetPose().position.y + dice.Next());
+    Step();
+    copied.Paint(player);
+    drawn.Paint(player);
+    for (int y = 0; y < 720; ++y) {
+      const uint32_t *a = copied.GetCanvas().Row(y), *b = drawn.GetCanvas().Row(y);
+      for (int x = 0; x < 1280; ++x) {
+        int most = 0;
+        for (const int shift : {0, 8, 16})
+          most = std::max(most, std::abs(int(a[x] >> shift & 255) - int(b[x] >> shift & 255)));
+        worst = std::max(worst, most);
+        differing += most > 8;
+      }
+    }
+  }
+  // A bitmap stands at most an eighth of a pixel from where the vectors would be, which changes only the edges a
+  // little.
+  // Some edges do differ: the bitmaps are in use.
+  EXPECT_GT(differing, 0);
+  EXPECT_LE(worst, 48);
+  EXPECT_LT(differing, 120 * 1280 * 720 / 1000);
 }
 
 TEST_F(Painting, AMaskShowsOnlyWhatLiesInsideItsRoundedRectangle) {

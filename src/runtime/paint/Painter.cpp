@@ -1,7 +1,9 @@
 #include "runtime/paint/Painter.h"
 
 #include "runtime/Player.h"
+#include "runtime/display/Shape.h"
 #include "runtime/paint/Filtering.h"
+#include "runtime/text/TextField.h"
 
 namespace pembrin {
 namespace {
@@ -53,7 +55,15 @@ std::vector<Rect> Painter::Paint(const Player& player) {
   shown_.emplace();
   for (const PaintItem& item : items) shown_->push_back({item.signature, item.pixels});
   DropUnusedBitmaps(items);
+  rasters_.EndPaint();
   return damage;
+}
+
+std::optional<Rasters::Placed> Painter::RasterOf(const PaintItem& item) {
+  // Drawings and lettering are dear to fill; a faded drawing is faded as a layer already.
+  const bool dear = dynamic_cast<const Shape*>(item.object) || dynamic_cast<const TextField*>(item.object);
+  if (!rastersOn_ || !dear || item.alpha != 1) return std::nullopt;
+  return rasters_.Find(*item.object->AsArtwork(), item.matrix, tolerance_);
 }
 
 void Painter::UpdateBackdrop(const PaintList& items) {
@@ -101,6 +111,9 @@ void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> it
     ClipTo(cr, item.pixels);
     if (item.IsLayer()) {
       PaintLayer(cr, areas, item);
+    } else if (const auto raster = RasterOf(item)) {
+      cairo_set_source_surface(cr, raster->canvas->Surface(), raster->at.x, raster->at.y);
+      cairo_paint_with_alpha(cr, item.alpha);
     } else {
       Transform(cr, item.matrix);
       item.object->AsArtwork()->Paint(cr, item.alpha);

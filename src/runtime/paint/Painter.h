@@ -4,6 +4,7 @@
 
 #include "runtime/paint/Canvas.h"
 #include "runtime/paint/Damage.h"
+#include "runtime/paint/Rasters.h"
 
 namespace pembrin {
 
@@ -12,8 +13,9 @@ class Player;
 /// Keeps one canvas showing the stage, by repainting only what has changed.
 class Painter {
  public:
-  explicit Painter(Canvas canvas)
-      : canvas_(std::move(canvas)), draft_(canvas_.Width(), canvas_.Height(), Canvas::Solid) {}
+  /// Without `rasters`, all artwork is painted as vectors every time.
+  explicit Painter(Canvas canvas, bool rasters = true)
+      : canvas_(std::move(canvas)), draft_(canvas_.Width(), canvas_.Height(), Canvas::Solid), rastersOn_(rasters) {}
 
   /// Gives the areas that it repainted: everything at the first call, none when nothing has changed.
   std::vector<Rect> Paint(const Player& player);
@@ -33,6 +35,7 @@ class Painter {
   void PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> items);
   void PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer);
   const Canvas& BitmapOf(const PaintItem& layer);
+  std::optional<Rasters::Placed> RasterOf(const PaintItem& item);
   void DropUnusedBitmaps(const PaintList& items);
 
   Canvas canvas_;
@@ -49,6 +52,8 @@ class Painter {
   int paintsSinceBackdrop_ = 0;
 
   std::map<uint64_t, Bitmap> bitmaps_;  ///< of filtered and cached layers, by signature
+  Rasters rasters_;
+  bool rastersOn_;
 };
 
 }  // namespace pembrin
