@@ -159,6 +159,8 @@ TEST_F(Packer, TheScenesOfAnEpisodeMustLeadToOneAnotherAndRaiseEachFailOfItsTabl
   const std::pair<std::string, const char*> cases[] = {
       {"  key: KezS\n  beats:\n    1: {start: Nowhere}",
        "scene.yaml:19: no scene of kez has the key or label 'Nowhere'"},
+      {"  key: KezS\n  beats:\n    1: {fail: [kez_soggy, Elsewhere]}",
+       "scene.yaml:19: no scene of kez has the key or label 'Elsewhere'"},
       {"  key: KezS\n  beats:\n    1: {fail: [kez_soggy, pick]}", "another scene raises the fail 'kez_soggy' too"},
       {"  key: KezS\n  beats:\n    1: {fail: kez_dry}",
        "scene.yaml:19: the fail 'kez_dry' has no row in the table kez-fails"},
