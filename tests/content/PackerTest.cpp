@@ -125,7 +125,7 @@ TEST(KeyFitting, AnEasedMoveAndARestTakeAFewKeysAndTheRestIsExactlyStill) {
 
 // A small episode: an intro with a choice of two, a fail that retries the choice, and the table of its fails.
 constexpr const char* SmallEpisode =
-    R"(episode: {code: kez, slot: 0, scale: 2, intro: KezIntro, first: pick, fittings: [KezFit]}
+    R"(episode: {code: kez, scale: 2, intro: KezIntro, first: pick, fittings: [KezFit]}
 tables:
   kez-fails:
     kez_soggy: {title: Soggy, remark: Damp.}
@@ -213,7 +213,7 @@ lines:
 
 TEST_F(Packer, APackageIsMadeOfItsOwnFoldersAndTheUnclaimedOnesAndSaysSoToTheBuild) {
   content.Write("packages.yaml", "packages: {trial: {folders: [kez]}, other: {folders: [hix]}}");
-  content.Write("hix/episode.yaml", "episode: {code: hix, slot: 1}");
+  content.Write("hix/episode.yaml", "episode: {code: hix}");
   content.Write("hix/cell.svg", R"(<svg><g id="cell-door"><rect width="20" height="40"/></g></svg>)");
   const auto stamp = out.path / "trial.stamp";
   pack::PackContent(content.path, ApplicationDirectoryOfThisProgram().parent_path() / "sounds", out.path, "trial",

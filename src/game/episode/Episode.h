@@ -50,7 +50,6 @@ struct CollectionPlan {
 /// that holds the episode's scenes tells it (see StagedEpisodes.h).
 struct Episode {
   std::string code;
-  int slot = -1;
   double frameRate = 0;               ///< 0 leaves the rate as it is
   bool unlocksNextOnLeaving = false;  ///< besides at the ending's buttons
   int totalUniqueFails = 0;

@@ -24,7 +24,7 @@ void EpisodeMain::OpenResidentPopUps() {
     popUp->GotoAndStop(plan.rest);
     popUp->SetPosition(plan.x, plan.y);
     AddChild(popUp);
-    residentPopUps_.push_back(popUp);
+    residentPopUps_.emplace(plan.name, popUp);
   }
 }
 
@@ -62,11 +62,10 @@ void EpisodeMain::Collect(Clip& clip, const CollectionPlan& plan) {
 void EpisodeMain::ShowCollected(const CollectionPlan& plan, const std::string& name) {
   const int count = int(collected[plan.name].size());
   if (plan.resident) {
-    for (const auto& popUp : residentPopUps_) {
-      if (popUp->ClassName() != Scenes().at(plan.popUp)) continue;
-      popUp->SetProperty("collected", name);
-      popUp->SetProperty("count", std::to_string(count));
-      popUp->GotoAndPlay(1);
+    if (const auto found = residentPopUps_.find(plan.name); found != residentPopUps_.end()) {
+      found->second->SetProperty("collected", name);
+      found->second->SetProperty("count", std::to_string(count));
+      found->second->GotoAndPlay(1);
     }
     return;
   }

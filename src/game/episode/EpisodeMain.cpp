@@ -80,7 +80,7 @@ void EpisodeMain::StartScene(const std::string& key) {
   scene->SetScale(episode.scale);
   AddChild(scene);
   AddChild(subsTarget_);
-  for (const auto& popUp : residentPopUps_) AddChild(popUp);
+  for (const auto& [collection, popUp] : residentPopUps_) AddChild(popUp);
 }
 
 void EpisodeMain::ShowFail(const std::string& failword, const std::string& retryLabel, const std::string& uniqueKey) {

@@ -100,7 +100,7 @@ class EpisodeMain : public Container {
   Subtitles allSubs_;
   std::shared_ptr<TextField> subsTarget_;
   std::shared_ptr<Clip> curMap_;
-  std::vector<std::shared_ptr<Clip>> residentPopUps_;  ///< kept above every scene
+  std::map<std::string, std::shared_ptr<Clip>> residentPopUps_;  ///< by collection, kept above every scene
   /// A load of its own gives each controller its own bridge, so adverts are counted afresh at every launch.
   SupportMovie classes_;
 };

@@ -13,14 +13,12 @@ void StagedEpisodes::Read(const Package& package) {
     StagedEpisode& staged = episode->second;
     for (const auto& [key, clip] : model.scenes) staged.scenes.emplace(key, clip);
     for (const auto& [label, key] : model.labels) staged.labels.emplace(label, key);
-    staged.fails.assign(model.fails.begin(), model.fails.end());
 
     Episode& description = staged.description;
     description.code = model.code;
-    description.slot = model.slot;
     description.frameRate = model.rate;
     description.unlocksNextOnLeaving = model.unlocksOnLeaving;
-    description.totalUniqueFails = int(staged.fails.size());
+    description.totalUniqueFails = int(model.fails.size());
     description.scale = model.scale;
     description.subtitleWidth = model.subtitleWidth;
     description.subtitleHeight = model.subtitleHeight;

@@ -12,7 +12,6 @@ struct StagedEpisode {
   Episode description;
   SceneTable scenes;
   std::map<std::string, std::string, std::less<>> labels;  ///< choice label to the scene key of the clip that holds it
-  std::vector<std::string> fails;                          ///< in the order of the episode's table
 };
 
 class StagedEpisodes {

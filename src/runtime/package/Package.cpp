@@ -53,7 +53,6 @@ Package::Package(Bytes file, const format::Package& data)
   for (const auto* episode : *data.episodes()) {
     EpisodeModel& model = episodes_.emplace_back();
     model.code = Read(episode->code());
-    model.slot = episode->slot();
     model.rate = episode->rate();
     model.scale = episode->scale();
     model.intro = Read(episode->intro());

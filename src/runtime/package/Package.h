@@ -32,7 +32,6 @@ struct EpisodeModel {
   using Entries = std::vector<std::pair<std::string_view, std::string_view>>;
 
   std::string_view code;
-  int slot;
   double rate;  ///< 0 leaves the rate as it is
   double scale;
   std::string_view intro, first, failScreen, map, firstPlace;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "format/Envelope.h"
+#include "pack/stage/Directions.h"
 #include "pack/stage/Workshop.h"
 
 namespace pembrin::pack {
@@ -50,9 +51,7 @@ std::unique_ptr<format::CollectionT> CollectionOf(const Content& content, const 
       settings["of"] ? int(content.TableRows(settings["of"].Text()).size()) : settings.Required("count").Whole();
   if (settings["of"] && collection->count == 0) settings["of"].Fail("the table has no rows");
   collection->achievement = settings["achievement"].Text("");
-  const Data press = settings["press"];
-  if (press && !press.Is("down") && !press.Is("click")) press.Fail("a collectible is pressed on down or on click");
-  collection->press_down = press.Is("down");
+  collection->press_down = PressOf(settings["press"]) == "down";
   const Data taken = settings["taken"];
   if (taken && !taken.Is("hide") && !taken.IsNumber()) taken.Fail("a taken collectible hides, or rests on a frame");
   collection->taken_frame = taken.IsNumber() ? taken.Whole() : 0;
@@ -140,7 +139,6 @@ void AddEpisodes(const Content& content, Workshop& workshop) {
     if (ownScenes == scenes.end() || !settings["intro"]) continue;
     format::EpisodeT episode;
     episode.code = code;
-    episode.slot = settings.Required("slot").Whole();
     episode.rate = float(settings["rate"].Number(0));
     episode.scale = float(settings["scale"].Number(1));
     episode.intro = settings["intro"].Text();

@@ -54,7 +54,7 @@ void Content::Read(const Data& file) {
         addAll(tables_.try_emplace(name.Text(), "row").first->second, rows);
     } else if (key.Is("episode")) {
       value.Allow(
-          "code slot scale rate buttons intro first fittings fail-screen map subtitles endings logs-scenes "
+          "code scale rate buttons intro first fittings fail-screen map subtitles endings logs-scenes "
           "unlocks-on-leaving first-place collections");
       episodes_[key.place.Folder()] = value;
     } else {

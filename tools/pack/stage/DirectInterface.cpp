@@ -50,13 +50,7 @@ void ScriptChoice(Staging& staging, const Data& order, int frame, int until) {
   if (given == 0 && !order["also"]) return;  // armed by code of the scene's own
   const bool timed = order["timed"].Truth() || until > frame;
   std::vector<std::string> args;
-  if (timed) {
-    const Data press = order["press"];
-    if (press && !press.Is("down") && !press.Is("click")) press.Fail("an option is pressed on down or on click");
-    const int closes = order["closes"] ? FrameIn(order["closes"], staging.Frames()) : 0;
-    args = {press.Text("click"), order["plain"].Truth() ? "1" : "0", order["silence"].Truth() ? "1" : "0",
-            std::to_string(closes)};
-  }
+  if (timed) args = WindowOf(order, order["closes"] ? FrameIn(order["closes"], staging.Frames()) : 0);
   for (const auto& [name, option] : options.Entries()) {
     if (!outcomeOf(option)) option.Fail("write an option as [picture, Label, outcome], like the others");
     AddOutcome(staging, args, name, outcomeOf(option));

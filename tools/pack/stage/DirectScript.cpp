@@ -97,9 +97,7 @@ void StopSounds(Staging& staging, const Data& order, int frame) {
 // Options armed without a choice of cards, while the scene plays on: `options: {button: outcome}`. Like a timed
 // choice's, they may be `plain` (no button looks), `press: down` and `silence: true`.
 void Options(Staging& staging, const Data& order, int frame) {
-  const Data press = order["press"];
-  if (press && !press.Is("down") && !press.Is("click")) press.Fail("an option is pressed on down or on click");
-  std::vector<std::string> args{press.Text("click"), Flag(order["plain"].Truth()), Flag(order["silence"].Truth()), "0"};
+  std::vector<std::string> args = WindowOf(order, 0);
   for (const auto& [button, outcome] : order.Entries()) {
     if (!button.Is("press") && !button.Is("plain") && !button.Is("silence")) AddOutcome(staging, args, button, outcome);
   }
@@ -192,9 +190,7 @@ void PressGag(Staging& staging, const Data& order, int frame) {
   FirstFrameOnly(order, frame);
   const Data child = order.IsMap() ? order.Required("child") : order;
   if (order.IsMap()) order.Allow("child on");
-  const Data on = order.IsMap() ? order["on"] : Data();
-  if (on && !on.Is("down") && !on.Is("click")) on.Fail("a gag is pressed on down or on click");
-  staging.Script(frame, "pressgag", {child.Text(), on.Text("click")}, order);
+  staging.Script(frame, "pressgag", {child.Text(), PressOf(order.IsMap() ? order["on"] : Data())}, order);
 }
 
 // A clip that is a button by itself, resting on frames 2 and 10: `own-button: menu`, `own-button: bios` or
@@ -292,6 +288,16 @@ const std::map<std::string, Director, std::less<>>& Directors() {
 }
 
 }  // namespace
+
+std::string PressOf(const Data& press) {
+  if (press && !press.Is("down") && !press.Is("click")) press.Fail("a press counts on down or on click");
+  return press.Text("click");
+}
+
+std::vector<std::string> WindowOf(const Data& order, int closes) {
+  return {PressOf(order["press"]), Flag(order["plain"].Truth()), Flag(order["silence"].Truth()),
+          std::to_string(closes)};
+}
 
 bool IsScriptKey(const Data& key) { return key.IsScalar() && Directors().contains(key.Text()); }
 

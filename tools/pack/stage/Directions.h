@@ -12,6 +12,11 @@ void DirectChoice(Staging& staging, const Data& order, int frame);
 /// Whether a beat's key is one of those that write the clip's script.
 bool IsScriptKey(const Data& key);
 void DirectScript(Staging& staging, const Data& key, const Data& order, int frame);
+/// `click` or `down`, for a key that says how a press counts and may be absent; fails on anything else.
+std::string PressOf(const Data& press);
+/// The leading arguments of a "timed" step: how a press counts, `plain` (no button looks), `silence`, and the frame
+/// that closes the options, 0 for none.
+std::vector<std::string> WindowOf(const Data& order, int closes);
 /// Adds an option's button and what it leads to, a label of the clip or a scene, to a step's arguments.
 void AddOutcome(Staging& staging, std::vector<std::string>& args, const Data& button, const Data& outcome);
 

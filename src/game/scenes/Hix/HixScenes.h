@@ -4,7 +4,7 @@
 
 namespace pembrin {
 
-/// The exhibits of the courtroom's evidence ring, the sergeant's bio in the showdown and the blender's backdrop.
+/// The exhibits of the courtroom's evidence ring.
 void AddHixCode(SceneCodeBook& book);
 
 }  // namespace pembrin
