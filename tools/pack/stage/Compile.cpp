@@ -148,7 +148,6 @@ class Compiler {
     SceneGraph::Node& node = staging_.workshop.graph.NodeOf(name);
     if (key) node.key = key;
     node.episode = clip_.episode;
-    node.place = definition_.place;
     for (const auto& label : clip_.labels) node.labels.push_back(label->name);
     node.entries.insert(node.entries.end(), staging_.entries.begin(), staging_.entries.end());
     node.raised.insert(node.raised.end(), staging_.raised.begin(), staging_.raised.end());

@@ -13,7 +13,6 @@ class SceneGraph {
   struct Node {
     Data key;  ///< its scene key; absent for a clip that is no scene
     std::string episode;
-    Place place;
     std::vector<std::string> labels;
     std::vector<Data> entries;       ///< scene keys and choice labels that it may start
     std::vector<Data> raised;        ///< failwords, as maps {word, retry, place}
