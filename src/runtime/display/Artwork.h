@@ -19,6 +19,8 @@ class Artwork : public DisplayObject {
   virtual uint64_t Stamp() const = 0;
   /// Whether `Paint` heeds `alpha`. If not, the painter fades it as a layer, which costs more.
   virtual bool FadesItself() const { return true; }
+  /// Whether filling it costs enough that a bitmap of it, copied while it only moves, is the cheaper way to paint it.
+  virtual bool CostsToFill() const { return false; }
   virtual void Paint(cairo_t* cr, double alpha) const = 0;
 
   Artwork* AsArtwork() override { return this; }

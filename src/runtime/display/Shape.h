@@ -15,6 +15,7 @@ class Shape : public Artwork {
   bool Hits(Point point) const override { return drawing_->Covers(point); }
   uint64_t Stamp() const override { return drawing_->serial; }
   bool FadesItself() const override { return false; }
+  bool CostsToFill() const override { return true; }
   void Paint(cairo_t* cr, double) const override { drawing_->Paint(cr); }
   std::string ClassName() const override { return "Shape"; }
 

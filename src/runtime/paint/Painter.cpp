@@ -1,9 +1,7 @@
 #include "runtime/paint/Painter.h"
 
 #include "runtime/Player.h"
-#include "runtime/display/Shape.h"
 #include "runtime/paint/Filtering.h"
-#include "runtime/text/TextField.h"
 
 namespace pembrin {
 namespace {
@@ -60,10 +58,10 @@ std::vector<Rect> Painter::Paint(const Player& player) {
 }
 
 std::optional<Rasters::Placed> Painter::RasterOf(const PaintItem& item) {
-  // Drawings and lettering are dear to fill; a faded drawing is faded as a layer already.
-  const bool dear = dynamic_cast<const Shape*>(item.object) || dynamic_cast<const TextField*>(item.object);
-  if (!rastersOn_ || !dear || item.alpha != 1) return std::nullopt;
-  return rasters_.Find(*item.object->AsArtwork(), item.matrix, tolerance_);
+  // A faded drawing is faded as a layer already.
+  const Artwork& artwork = *item.object->AsArtwork();
+  if (!rastersOn_ || !artwork.CostsToFill() || item.alpha != 1) return std::nullopt;
+  return rasters_.Find(artwork, item.matrix, tolerance_);
 }
 
 void Painter::UpdateBackdrop(const PaintList& items) {

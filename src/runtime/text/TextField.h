@@ -36,6 +36,7 @@ class TextField : public Artwork {
   Rect Box() const override { return box_; }
   Rect Ink() const override { return Typeset().ink; }
   uint64_t Stamp() const override { return Typeset().stamp; }
+  bool CostsToFill() const override { return true; }
   void Paint(cairo_t* cr, double alpha) const override;
   std::string ClassName() const override { return "TextField"; }
 
