@@ -30,13 +30,11 @@ std::unique_ptr<format::EntryT> EntryOf(const std::string& name, const std::stri
   return entry;
 }
 
-const std::set<std::string, std::less<>> ButtonRoles{"map", "menu", "achievements", "bios"};
-
 // The standard buttons' roles: a button named after its role needs no `as`.
 void AddButtons(format::EpisodeT& episode, const Data& buttons) {
   for (const auto& [name, look] : buttons.Entries()) {
     const std::string role = look["as"].Text(name.Text());
-    if (!ButtonRoles.contains(role)) name.Fail("say what the button is, with `as`: map, menu, achievements or bios");
+    if (!ButtonRoles().contains(role)) name.Fail("say what the button is, with `as`: map, menu, achievements or bios");
     episode.buttons.push_back(EntryOf(name.Text(), role));
   }
 }

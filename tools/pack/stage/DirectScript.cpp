@@ -7,17 +7,26 @@
 namespace pembrin::pack {
 namespace {
 
-const std::set<std::string, std::less<>> Roles{"map", "menu", "achievements", "bios"};
-
 std::string Flag(bool value) { return value ? "1" : "0"; }
 
-void Stop(Staging& staging, const Data& order, int frame) {
-  if (order.Truth()) staging.Script(frame, "stop", {}, order);
+void RequireLabel(const Staging& staging, const Data& label) {
+  if (!staging.HasLabel(label.Text())) label.Fail("the clip has no label '" + label.Text() + "'");
 }
 
-void Clear(Staging& staging, const Data& order, int frame) {
-  if (order.Truth()) staging.Script(frame, "clear", {}, order);
+// A step of no arguments, taken where the key is true: `stop: true`.
+template <const char* Op>
+void WhenTrue(Staging& staging, const Data& order, int frame) {
+  if (order.Truth()) staging.Script(frame, Op, {}, order);
 }
+
+// A step that names one child of the clip: `fail-text: failText`. A template leaves it out with `none`.
+template <const char* Op>
+void OnChild(Staging& staging, const Data& child, int frame) {
+  if (child.Truth()) staging.Script(frame, Op, {child.Text()}, child);
+}
+
+constexpr char StopOp[] = "stop", ClearOp[] = "clear", NextGameOp[] = "nextgame", SilenceOp[] = "silence",
+               LeaveOp[] = "leave", MapRefreshOp[] = "maprefresh", FailTextOp[] = "failtext", RetryOp[] = "retry";
 
 // `fail: word`, `fail: [word, retry]` or `fail: {word, retry, counts}`, where `counts` is the name under which the fail
 // is counted, if it is not its word.
@@ -40,7 +49,7 @@ void Start(Staging& staging, const Data& key, int frame) {
 }
 
 void Play(Staging& staging, const Data& label, int frame) {
-  if (!staging.HasLabel(label.Text())) label.Fail("the clip has no label '" + label.Text() + "'");
+  RequireLabel(staging, label);
   staging.Script(frame, "play", {label.Text()}, label);
 }
 
@@ -73,10 +82,6 @@ void Ending(Staging& staging, const Data& order, int frame) {
                  order);
 }
 
-void NextGame(Staging& staging, const Data& order, int frame) {
-  if (order.Truth()) staging.Script(frame, "nextgame", {}, order);
-}
-
 // Music that outlasts the scene: `keep-music: {sound, volume, as}`, stopped by a later scene under its key.
 void KeepMusic(Staging& staging, const Data& order, int frame) {
   order.Allow("sound volume as");
@@ -88,10 +93,6 @@ void KeepMusic(Staging& staging, const Data& order, int frame) {
 
 void StopMusic(Staging& staging, const Data& keys, int frame) {
   for (const Data& key : keys.Items()) staging.Script(frame, "stopmusic", {key.Text()}, key);
-}
-
-void StopSounds(Staging& staging, const Data& order, int frame) {
-  if (order.Truth()) staging.Script(frame, "silence", {}, order);
 }
 
 // Options armed without a choice of cards, while the scene plays on: `options: {button: outcome}`. Like a timed
@@ -107,7 +108,7 @@ void Options(Staging& staging, const Data& order, int frame) {
 void Skip(Staging& staging, const Data& order, int frame) {
   order.Allow("button to");
   const Data button = order.Required("button"), label = order.Required("to");
-  if (!staging.HasLabel(label.Text())) label.Fail("the clip has no label '" + label.Text() + "'");
+  RequireLabel(staging, label);
   staging.Script(frame, "skip", {button.Text(), label.Text()}, order);
 }
 
@@ -122,7 +123,8 @@ void Arm(Staging& staging, const Data& order, int frame) {
   for (const auto& [child, given] : order.Entries()) {
     const Data role = given.IsMap() ? given["as"] : given;
     const std::string named = role ? role.Text() : child.Text();
-    if (!Roles.contains(named)) (role ? role : child).Fail("a button is armed as map, menu, achievements or bios");
+    if (!ButtonRoles().contains(named))
+      (role ? role : child).Fail("a button is armed as map, menu, achievements or bios");
     staging.Script(frame, "arm", {child.Text(), named}, child);
   }
 }
@@ -132,17 +134,6 @@ void Disarm(Staging& staging, const Data& buttons, int frame) {
   for (const Data& button : buttons.Items()) names.push_back(button.Text());
   staging.Script(frame, "disarm", std::move(names), buttons);
 }
-
-void Leave(Staging& staging, const Data& order, int frame) {
-  if (order.Truth()) staging.Script(frame, "leave", {}, order);
-}
-
-// A step that names one child of the clip: `fail-text: failText`. A template leaves it out with `none`.
-template <const char* Op>
-void OnChild(Staging& staging, const Data& child, int frame) {
-  if (child.Truth()) staging.Script(frame, Op, {child.Text()}, child);
-}
-constexpr char FailText[] = "failtext", RetryButton[] = "retry";
 
 // Arms the map's nodes of a path, `map-nodes: a`, or of the places on no path, `map-nodes: true`.
 void MapNodes(Staging& staging, const Data& path, int frame) {
@@ -170,13 +161,9 @@ void Counter(Staging& staging, const Data& order, int frame) {
 // `layout-for: {hix_cellphone: cellphoneFail}`: a fail screen shown for that failword plays from the label.
 void LayoutFor(Staging& staging, const Data& order, int frame) {
   for (const auto& [failword, label] : order.Entries()) {
-    if (!staging.HasLabel(label.Text())) label.Fail("the clip has no label '" + label.Text() + "'");
+    RequireLabel(staging, label);
     staging.Script(frame, "layout", {failword.Text(), label.Text()}, failword);
   }
-}
-
-void MapRefresh(Staging& staging, const Data& order, int frame) {
-  if (order.Truth()) staging.Script(frame, "maprefresh", {}, order);
 }
 
 // The steps below make the whole clip a control, and stand on its first frame.
@@ -252,8 +239,8 @@ void Code(Staging& staging, const Data& order, int frame) {
 using Director = void (*)(Staging&, const Data&, int);
 
 const std::map<std::string, Director, std::less<>>& Directors() {
-  static const std::map<std::string, Director, std::less<>> directors{{"stop", Stop},
-                                                                      {"clear", Clear},
+  static const std::map<std::string, Director, std::less<>> directors{{"stop", WhenTrue<StopOp>},
+                                                                      {"clear", WhenTrue<ClearOp>},
                                                                       {"fail", Fail},
                                                                       {"start", Start},
                                                                       {"play", Play},
@@ -261,22 +248,22 @@ const std::map<std::string, Director, std::less<>>& Directors() {
                                                                       {"unlock", Unlock},
                                                                       {"bio", SilentBio},
                                                                       {"ending", Ending},
-                                                                      {"next-game", NextGame},
+                                                                      {"next-game", WhenTrue<NextGameOp>},
                                                                       {"keep-music", KeepMusic},
                                                                       {"stop-music", StopMusic},
-                                                                      {"stop-sounds", StopSounds},
+                                                                      {"stop-sounds", WhenTrue<SilenceOp>},
                                                                       {"options", Options},
                                                                       {"skip", Skip},
                                                                       {"standard-buttons", Arm},
                                                                       {"disarm", Disarm},
-                                                                      {"leave", Leave},
-                                                                      {"fail-text", OnChild<FailText>},
-                                                                      {"retry-button", OnChild<RetryButton>},
+                                                                      {"leave", WhenTrue<LeaveOp>},
+                                                                      {"fail-text", OnChild<FailTextOp>},
+                                                                      {"retry-button", OnChild<RetryOp>},
                                                                       {"map-nodes", MapNodes},
                                                                       {"show-collected", ShowCollected},
                                                                       {"counter", Counter},
                                                                       {"layout-for", LayoutFor},
-                                                                      {"map-refresh", MapRefresh},
+                                                                      {"map-refresh", WhenTrue<MapRefreshOp>},
                                                                       {"press-gag", PressGag},
                                                                       {"own-button", OwnButton},
                                                                       {"soundtrack-panel", SoundtrackPanel},
@@ -288,6 +275,11 @@ const std::map<std::string, Director, std::less<>>& Directors() {
 }
 
 }  // namespace
+
+const std::set<std::string, std::less<>>& ButtonRoles() {
+  static const std::set<std::string, std::less<>> roles{"map", "menu", "achievements", "bios"};
+  return roles;
+}
 
 std::string PressOf(const Data& press) {
   if (press && !press.Is("down") && !press.Is("click")) press.Fail("a press counts on down or on click");

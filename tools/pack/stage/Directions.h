@@ -12,6 +12,8 @@ void DirectChoice(Staging& staging, const Data& order, int frame);
 /// Whether a beat's key is one of those that write the clip's script.
 bool IsScriptKey(const Data& key);
 void DirectScript(Staging& staging, const Data& key, const Data& order, int frame);
+/// What a standard button may be armed as.
+const std::set<std::string, std::less<>>& ButtonRoles();
 /// `click` or `down`, for a key that says how a press counts and may be absent; fails on anything else.
 std::string PressOf(const Data& press);
 /// The leading arguments of a "timed" step: how a press counts, `plain` (no button looks), `silence`, and the frame
