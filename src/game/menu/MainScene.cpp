@@ -7,7 +7,7 @@
 #include "game/common/Helpers.h"
 #include "game/common/SaveFile.h"
 #include "game/common/Tallies.h"
-#include "game/menu/EpisodeClasses.h"
+#include "game/scenes/EpisodeClasses.h"
 #include "runtime/Player.h"
 #include "runtime/base/Trace.h"
 

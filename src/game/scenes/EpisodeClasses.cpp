@@ -1,9 +1,10 @@
-#include "game/menu/EpisodeClasses.h"
+#include "game/scenes/EpisodeClasses.h"
 
 #include "game/Hix/HixMain.h"
 #include "game/Kez/KezMain.h"
 #include "game/Nym/NymMain.h"
 #include "game/Yev/YevMain.h"
+#include "game/scenes/kit/SceneKit.h"
 
 namespace pembrin {
 namespace {
@@ -14,7 +15,7 @@ EpisodeClass Of(std::string_view code) {
           [](MenuModel* menu, SceneTable table) -> std::shared_ptr<EpisodeMain> {
             return Main::Create(menu, std::move(table));
           },
-          [] { return static_cast<EpisodeMain*>(Main::instance.Shared().get()); }, &Main::ClearSave};
+          &ControllerOf<Main>, &Main::ClearSave};
 }
 
 }  // namespace
