@@ -97,7 +97,9 @@ class StagedYevFailScreen : public EpisodeFixture {
     ach: {as: achievements, is: round-button, with: {icon: icon-star}}
     bio: {as: bios, is: round-button, with: {icon: icon-person}}
 )");
-    content.Write("yev/intro.yaml", "Yev_Intro:\n  key: YevIntro\n  beats:\n    1: {stop: true}\n");
+    content.Write("yev/intro.yaml",
+                  "Yev_Intro:\n  key: YevIntro\n  beats:\n    1: {stop: true}\n"
+                  "Mock:\n  like: yev-mock-fail-screen\n  with: {retry: YevIntro}\n");
     pack::PackContent(content.path, ApplicationDirectoryOfThisProgram().parent_path() / "sounds", out.path);
     const auto package = Package::Open(ToBytes(out.Read("trial.movie")));
     ClassSet classes;
@@ -180,6 +182,23 @@ TEST_F(StagedYevFailScreen, TheBananaStartsAgainWhenTappedAndTheToastAndTheWordW
   game->Step(45);
   EXPECT_EQ(Frame("rover"), 37);
   EXPECT_TRUE(Won("yev_lmao"));
+}
+
+TEST_F(StagedYevFailScreen, TheMockScreenRetriesItsOwnKeyOnReleaseAndHasNoMap) {
+  auto& main = Open();
+  const auto scene = game->Require("{StandIn}").shared_from_this();
+  Do([&] { scene->AsContainer()->AddChild(game->GetPlayer().domain->NewClip("Mock")); });
+  game->Step(12);
+  EXPECT_EQ(Frame("{Mock}"), 10);
+  EXPECT_EQ(game->Find("map"), nullptr);
+  const Point on = game->PointOn("retryButton");
+  auto& pointer = game->GetPlayer().pointer;
+  pointer.Press({on.x, on.y + 250});
+  pointer.Move(on);
+  pointer.Release(on);
+  game->Step();
+  EXPECT_FALSE(scene->GetStage());
+  EXPECT_EQ(main.uniqueFailCount, 0);
 }
 
 }  // namespace
