@@ -19,9 +19,10 @@ void EpisodeMain::ToggleMap(DisplayObject& button) {
   if (!curMap_ || !holder) return;
   if (curMap_->Parent() == holder) {
     Trace("toggling map off");
-    return curMap_->GotoAndPlay("out");
+    return CloseMap();
   }
   Trace("toggling map on");
+  curMap_->mouseChildren = true;
   curMap_->GotoAndPlay("in");
   holder->SetChildIndex(button, holder->ChildCount() - 1);
   holder->AddChildAt(curMap_, holder->ChildIndex(button));
@@ -43,8 +44,14 @@ void EpisodeMain::SetupMapButton(Clip& node, const MapPlace& place) {
     StartScene(place.key);
     AddChild(curMap_);
     curMap_->SetScale(1);
-    curMap_->GotoAndPlay("out");
+    CloseMap();
   });
+}
+
+// A map on its way out takes no more presses, which would start a scene again.
+void EpisodeMain::CloseMap() const {
+  curMap_->mouseChildren = false;
+  curMap_->GotoAndPlay("out");
 }
 
 void EpisodeMain::ShowMapPicture(const std::string& label) const {

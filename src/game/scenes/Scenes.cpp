@@ -7,6 +7,7 @@
 #include "game/scenes/Kez/KezScenes.h"
 #include "game/scenes/Nym/NymScenes.h"
 #include "game/scenes/Yev/FailGags.h"
+#include "game/scenes/Yev/YevScenes.h"
 
 namespace pembrin {
 
@@ -34,6 +35,7 @@ void DefineScenes(ClassSet& classes) {
   AddKezCode(book);
   AddHixCode(book);
   AddNymCode(book);
+  AddYevCode(book);
   AddYevFailCode(book);
   ReadStagedScripts(classes, book, [](std::string_view code) -> std::optional<SceneStyle> {
     const EpisodeClass* episode = EpisodeClassOf(code);

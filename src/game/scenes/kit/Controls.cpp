@@ -89,6 +89,8 @@ SceneScript& SceneScript::Timed(int frame, const ChoiceWindow& window, const std
       DisarmChildren(scene, buttons);
       if (silence) Player::Get().sounds.StopAll();
       if (const Label* label = std::get_if<Label>(&outcome)) return scene.GotoAndPlay(label->name);
+      // The line of the scene left behind would stand over the next one.
+      main.DriveSub("");
       main.StartScene(std::get<std::string>(outcome));
     };
     if (!window.plain) Button(frame, option.button);

@@ -90,6 +90,7 @@ class SceneScript {
 
   // Progress.
   SceneScript& SetPath(int frame, const Path& path);
+  SceneScript& RecordEnding(int frame, const std::string& code);
   SceneScript& Unlock(int frame, const std::string& achievement);
   SceneScript& SilentBio(int frame, const std::string& bio);
 
@@ -113,7 +114,8 @@ class SceneScript {
   /// Stops, arms the standard buttons, records the path and arms the options.
   SceneScript& Choice(int frame, const Path& path, const std::vector<Option>& options);
   SceneScript& Choice(int frame, const std::vector<Option>& options) { return Choice(frame, Path{}, options); }
-  /// Arms the options while the scene plays on. The first press disarms them all.
+  /// Arms the options while the scene plays on. The first press disarms them all; one that starts a scene empties the
+  /// subtitle line.
   SceneScript& Timed(int frame, const ChoiceWindow& window, const std::vector<Option>& options);
   /// Arms options and nothing else.
   SceneScript& Options(int frame, const std::vector<Option>& options) { return Timed(frame, {}, options); }

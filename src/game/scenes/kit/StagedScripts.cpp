@@ -69,6 +69,8 @@ void Add(SceneScript& script, const ClipModel::Step& step, const SceneCodeBook& 
     script.PlayFrom(frame, Text(args, 0));
   } else if (op == "path") {
     script.SetPath(frame, {Text(args, 0), Number(Text(args, 1))});
+  } else if (op == "endingcode") {
+    script.RecordEnding(frame, Text(args, 0));
   } else if (op == "unlock") {
     script.Unlock(frame, Text(args, 0));
   } else if (op == "bio") {
