@@ -8,7 +8,6 @@
 namespace pembrin {
 namespace {
 
-
 class YevFailScreen : public EpisodeFixture {
  protected:
   /// Opens the airship on a screen of that sketch, whose scripts `write` gives, for every scene.
@@ -21,6 +20,8 @@ class YevFailScreen : public EpisodeFixture {
     write(SceneKit(classes, {ControllerOf<YevMain>, "map", "menu", "ach", "bio"}).Scene("Screen"), book);
     AddStandIn("Screen", std::move(sketch), children, std::move(classes));
     Open<YevMain>(SceneTable{{"YevIntro", "Screen"}, {"YevBoardroom", "Screen"}}, "Screen");
+    // Without the airship's package the controller knows no intro of its own.
+    game->Start("YevIntro");
   }
 
   /// Presses at one point, slides to the other and lets go there; tells whether the screen was left for the retry.
@@ -37,9 +38,8 @@ class YevFailScreen : public EpisodeFixture {
 };
 
 TEST_F(YevFailScreen, TheRetryCountsAReleaseOverItWhereverThePressBegan) {
-  Play({.frames = 2, .stopped = true}, {"retryButton"}, [](SceneScript screen, const SceneCodeBook& book) {
-    book.at("retry-on-release")(screen, 1, {"retryButton"});
-  });
+  Play({.frames = 2, .stopped = true}, {"retryButton"},
+       [](SceneScript screen, const SceneCodeBook& book) { book.at("retry-on-release")(screen, 1, {"retryButton"}); });
   const Point on = game->PointOn("retryButton"), off{on.x + 400, on.y + 300};
   const std::vector<std::tuple<Point, Point, bool>> cases{
       {on, on, true}, {off, on, true}, {on, off, false}, {off, off, false}};
@@ -52,9 +52,8 @@ TEST_F(YevFailScreen, TheRetryCountsAReleaseOverItWhereverThePressBegan) {
 }
 
 TEST_F(YevFailScreen, TheTicklishWordPlaysOnceHoweverOftenItIsBrushed) {
-  Play({.frames = 2, .stopped = true}, {"rover"}, [](SceneScript screen, const SceneCodeBook& book) {
-    book.at("roll-over")(screen, 1, {"rover"});
-  });
+  Play({.frames = 2, .stopped = true}, {"rover"},
+       [](SceneScript screen, const SceneCodeBook& book) { book.at("roll-over")(screen, 1, {"rover"}); });
   // The stand-in's word has a single frame, so its playing shows in its flag rather than on its frame.
   auto& pointer = game->GetPlayer().pointer;
   const Point on = game->PointOn("rover"), off{on.x + 400, on.y + 300};
@@ -69,7 +68,6 @@ TEST_F(YevFailScreen, TheTicklishWordPlaysOnceHoweverOftenItIsBrushed) {
   }
   EXPECT_FALSE(ClipAt("rover").Playing());
 }
-
 
 // The airship's own fail screen, packed from its staging with the real kit and cast, around stand-in scenes.
 class StagedYevFailScreen : public EpisodeFixture {
@@ -114,8 +112,10 @@ class StagedYevFailScreen : public EpisodeFixture {
 
 TEST_F(StagedYevFailScreen, EachLayoutSetsUpOnItsFrameAndRetriesOnReleaseOnlyWhereItShould) {
   auto& main = Open();
-  const std::vector<std::tuple<std::string, int, bool>> cases{{"Yev_acid", 9, true},     {"Yev_deb", 38, false},
-                                                              {"Yev_unknown", 80, false}, {"Yev_EB_psi", 95, true},
+  const std::vector<std::tuple<std::string, int, bool>> cases{{"Yev_acid", 9, true},
+                                                              {"Yev_deb", 38, false},
+                                                              {"Yev_unknown", 80, false},
+                                                              {"Yev_EB_psi", 95, true},
                                                               {"Yev_FF_blitz", 115, true}};
   for (const auto& [failword, stop, slides] : cases) {
     SCOPED_TRACE(failword);
@@ -142,9 +142,8 @@ TEST_F(StagedYevFailScreen, AMissInTheLetterPuzzleLeavesOnlyTheFirstStepLive) {
   ASSERT_EQ(Frame("queue"), 2);
   // Each tap and the waiting frame after it: 2 to 6 wait for Q, U, E, U and E.
   const std::vector<std::pair<std::string, int>> taps{
-      {"q1", 3}, {"q2", 3}, {"u1", 4}, {"e1", 5}, {"miss", 2}, {"u5", 2}, {"e2", 2}, {"u2", 2}, {"e1", 2},
-      {"q2", 3}, {"u4", 4}, {"q1", 4}, {"e1", 5}, {"u5", 6}, {"miss", 2}, {"q1", 3}, {"u3", 4}, {"e1", 5},
-      {"u5", 6}, {"e2", 7}};
+      {"q1", 3}, {"q2", 3}, {"u1", 4}, {"e1", 5}, {"miss", 2}, {"u5", 2}, {"e2", 2}, {"u2", 2}, {"e1", 2}, {"q2", 3},
+      {"u4", 4}, {"q1", 4}, {"e1", 5}, {"u5", 6}, {"miss", 2}, {"q1", 3}, {"u3", 4}, {"e1", 5}, {"u5", 6}, {"e2", 7}};
   for (const auto& [tile, frame] : taps) {
     game->Tap(tile);
     EXPECT_EQ(Frame("queue"), frame) << "after " << tile;

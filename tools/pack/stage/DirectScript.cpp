@@ -111,10 +111,12 @@ void Options(Staging& staging, const Data& order, int frame) {
 }
 
 void Skip(Staging& staging, const Data& order, int frame) {
-  order.Allow("button to");
+  order.Allow("button to silence");
   const Data button = order.Required("button"), label = order.Required("to");
   RequireLabel(staging, label);
-  staging.Script(frame, "skip", {button.Text(), label.Text()}, order);
+  std::vector<std::string> args{button.Text(), label.Text()};
+  if (order["silence"].Truth(false)) args.emplace_back("silence");
+  staging.Script(frame, "skip", std::move(args), order);
 }
 
 // `standard-buttons: true` arms the episode's standard buttons; `standard-buttons: {kez_ach: achievements}` arms

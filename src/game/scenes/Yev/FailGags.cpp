@@ -27,14 +27,16 @@ void AddYevFailCode(SceneCodeBook& book) {
   // `[roll-over, rover]`: the first time the pointer rolls over the child it plays on, once for the life of the clip.
   book["roll-over"] = [](SceneScript& text, int frame, const std::vector<std::string>& arguments) {
     const std::string child = arguments.empty() ? "rover" : arguments[0];
-    text.Do(frame, [child](Clip& owner) {
-      Clip* word = owner.Expect(child);
-      if (!word) return;
-      word->On(Event::RollOver, Action, owner.weak_from_this(), [word] {
-        word->Off(Event::RollOver, Action);
-        word->Play();
-      });
-    }, {.children = {child}});
+    text.Do(frame,
+            [child](Clip& owner) {
+              Clip* word = owner.Expect(child);
+              if (!word) return;
+              word->On(Event::RollOver, Action, owner.weak_from_this(), [word] {
+                word->Off(Event::RollOver, Action);
+                word->Play();
+              });
+            },
+            {.children = {child}});
   };
 }
 

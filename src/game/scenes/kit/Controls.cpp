@@ -104,9 +104,10 @@ SceneScript& SceneScript::Disarm(int frame, const std::vector<std::string>& butt
   return Do(frame, [buttons](Clip& scene) { DisarmChildren(scene, buttons); });
 }
 
-SceneScript& SceneScript::Skip(int frame, const std::string& button, const std::string& label) {
-  const auto skip = [button, label](EpisodeMain& main, Clip& scene) {
+SceneScript& SceneScript::Skip(int frame, const std::string& button, const std::string& label, bool silence) {
+  const auto skip = [button, label, silence](EpisodeMain& main, Clip& scene) {
     main.DriveSub("");
+    if (silence) Player::Get().sounds.StopAll();
     DisarmChildren(scene, {button});
     scene.GotoAndPlay(label);
   };

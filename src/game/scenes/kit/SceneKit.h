@@ -122,7 +122,8 @@ class SceneScript {
   /// Takes their actions from options, whether or not they are still on show.
   SceneScript& Disarm(int frame, const std::vector<std::string>& buttons);
   /// A skip button: it empties the subtitle line and plays from the label, once.
-  SceneScript& Skip(int frame, const std::string& button, const std::string& label);
+  /// With `silence`, every sound stops too.
+  SceneScript& Skip(int frame, const std::string& button, const std::string& label, bool silence = false);
   /// `menu` names the menu button where it is not called as usual.
   SceneScript& StandardButtons(int frame, const std::string& menu = {});
 
