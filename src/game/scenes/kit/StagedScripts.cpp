@@ -177,7 +177,7 @@ void AddKitCode(SceneCodeBook& book) {
         if (Clip* loop = at ? at->AsClip() : nullptr) {
           loop->Stop();
         } else {
-          Trace("no clip " + path + " to stop in " + self.name);
+          Trace("no clip " + path + " to stop");
         }
       }
     });
