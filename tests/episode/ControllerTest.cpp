@@ -97,6 +97,25 @@ TEST_F(Controllers, AnUnknownKeyIsLoggedAndTheSceneStays) {
   EXPECT_NE(Text("subsTarget"), "");
 }
 
+TEST_F(Controllers, AReplacedSceneAndItsFailScreenStopWhereverTheyAre) {
+  for (const bool toMenu : {false, true}) {
+    BootToMenu();
+    AddStandIn("Runner", {.frames = 50});
+    auto& main = Open<HixMain>("hix", "Runner");
+    Fail(main, "hix_nrg", "RoofChoice");
+    std::vector<std::shared_ptr<Clip>> shown;
+    for (const auto& child : main.Children()) {
+      if (Clip* clip = child->AsClip()) shown.push_back(clip->Shared<Clip>());
+    }
+    Do([&] {
+      ClipAt("{Hix_FailScreen}").Play();
+      toMenu ? main.GotoMainMenu() : main.StartScene("RoofChoice");
+    });
+    ASSERT_EQ(shown.size(), 2);
+    for (const auto& clip : shown) EXPECT_FALSE(clip->Playing()) << clip->ClassName() << (toMenu ? " to the menu" : "");
+  }
+}
+
 TEST_F(Controllers, FailsAreCountedAndEverySecondAsksForAnAdvert) {
   auto& main = Open<HixMain>("hix");
   for (const auto& [failword, unique, total] : {std::tuple{"hix_rope", 1, 1}, {"hix_rope", 1, 2}, {"hix_nrg", 2, 3}}) {

@@ -61,6 +61,16 @@ TEST_F(Maps, TheMuseumsMapIsUpToDateAtEveryOpeningAndClosesOverTheNewScene) {
   EXPECT_FALSE(game->Find("{Nym_0_Map}"));
 }
 
+TEST_F(Maps, AStoredStageBelowTheFirstShowsThePathUntouched) {
+  WriteSave("nym.sav", {"p_a=-3", "p_b", "p_c=0", "p_=2"});
+  Fail(Open<NymMain>("nym"), "nym_tranq");
+  OpenMap();
+  for (const char* path : {"patha", "pathb", "pathc"}) EXPECT_EQ(Frame(std::string("inner.") + path), 1) << path;
+  EXPECT_THAT(
+      game->TakeLog(),
+      testing::Not(Contains(testing::AllOf(testing::StartsWith("couldn't go to"), testing::HasSubstr("path")))));
+}
+
 TEST_F(Maps, AMapLeftOpenInADiscardedSceneOpensAgain) {
   auto& main = Open<HixMain>("hix");
   Fail(main, "hix_nrg");

@@ -50,6 +50,18 @@ TEST_F(Kit, ATimedChoiceTakesOnePressAndOnlyWithinItsWindow) {
   EXPECT_EQ(main.GetPath("b"), 5);
 }
 
+TEST_F(Kit, AScenesLoopsStopByTheirPathsAndOneThatIsNotThereIsLogged) {
+  Play({.frames = 4}, {"belt", "gear"}, [](SceneScript scene) {
+    Code(scene, 2, "stop-loops", {"belt", "hold.gear"});
+    Code(scene, 3, "log", {"BUBUBUDDF"});
+  });
+  game->Start("NymTimed4");
+  game->Until("{Scene}", 3);
+  EXPECT_FALSE(ClipAt("belt").Playing());
+  EXPECT_TRUE(ClipAt("gear").Playing());
+  EXPECT_THAT(game->TakeLog(), testing::IsSupersetOf({"no clip hold.gear to stop", "BUBUBUDDF"}));
+}
+
 TEST_F(Kit, ATapOnTheSergeantWinsTheShowdownAndCollectsHisBio) {
   Launch(MenuModel::UnlockedHix);
   game->Start("showdown");

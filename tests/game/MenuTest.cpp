@@ -1,4 +1,5 @@
 #include "game/Kez/KezMain.h"
+#include "game/Yev/YevMain.h"
 #include "game/menu/MainScene.h"
 #include "porting/BuildSettings.h"
 #include "support/GameFixture.h"
@@ -142,7 +143,8 @@ TEST_F(Menu, TheBubblesCountTheCurrentSlotAndTurnCompleteAtTheTotal) {
   EXPECT_EQ(Frame("Kez_fails.button"), 2);
   EXPECT_EQ(Frame("Kez_ach.button"), 1);
   EXPECT_EQ(Model().FullFailCount(), 7);
-  EXPECT_EQ(Model().FullTotalFailCount(), 347);
+  // The airship counts the fails of the scenes that its package holds.
+  EXPECT_EQ(Model().FullTotalFailCount(), 287 + YevMain::instance->TotalUniqueFailCount);
 
   game->Tap("startwyl");
   FinishSlide();

@@ -115,7 +115,7 @@ class NeverLost : public GameFixture {
       {"kez.sav", {"f_shovel", "f_laser"}},
       {"hix.sav", {"f_hix_nrg", "tfc7", "p_a=3", "p_b=2", "p_c=6", "d_donut1", "r_1"}},
       {"nym.sav", {"f_nym_goodball", "tfc3", "pa_p_one", "p_a=8", "p_b=1", "p_c=4", "r_2"}},
-      {"yev.sav", {"f_one", "tfc1", "p_a=2"}},
+      {"yev.sav", {"f_one", "tfc1", "p_a=2", "b_3"}},
       {"wyl.sav", {"f_one"}},
       {"zun.sav", {"f_one"}}};
   const std::string settings = "subs=english\r\nfullscreen=0\r\n";

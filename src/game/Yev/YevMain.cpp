@@ -2,30 +2,26 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
+#include "game/episode/StagedEpisodes.h"
 #include "runtime/base/Trace.h"
 
 namespace pembrin {
 namespace {
 
-// Path c has two endings.
-constexpr int TankEnding = 9, DummiesEnding = 10, BothEndings = 11;
+// A path's ending stores 9; path c has two endings.
+constexpr int Ending = 9, TankEnding = 9, DummiesEnding = 10, BothEndings = 11;
 constexpr const char* SideQuestLog = "biggoron: ";
-
-const Episode& Airship() {
-  static const Episode airship{.code = "yev",
-                               .unlocksNextOnLeaving = true,
-                               .totalUniqueFails = 60,
-                               .scale = YevMain::Scale,
-                               .introKey = "YevIntro",
-                               .failScreenKey = "YevFailScreen",
-                               .endingStages = {{"a", 9}, {"b", 9}, {"c", TankEnding}}};
-  return airship;
-}
 
 }  // namespace
 
-YevMain::YevMain(MenuModel* mainMenu, SceneTable sceneTable) : Controller(Airship(), mainMenu, std::move(sceneTable)) {
-  progress_.Number("tfc", totalFailCount).Stages("p_", paths).Number("b_", goronStage, SideQuestLog);
+YevMain::YevMain(MenuModel* mainMenu, SceneTable sceneTable)
+    : Controller(StagedEpisodes::Describe("yev"), mainMenu, std::move(sceneTable)) {
+  // A stage below the first is damage, and reads as a quest not started.
+  progress_.Number("tfc", totalFailCount)
+      .Stages("p_", paths)
+      .Number("b_", goronStage, SideQuestLog, BiggoronNotStarted);
 }
 
 void YevMain::SetBiggoronStage(int stage) {
@@ -41,6 +37,10 @@ int YevMain::StageReached(const std::string& letter, int stage) {
   return letter == "c" && both ? BothEndings : stage;
 }
 
-int YevMain::EndingCount() const { return Controller::EndingCount() + (HasPath("c", BothEndings) ? 1 : 0); }
+int YevMain::EndingCount() const {
+  const int paths = int(std::ranges::count_if(std::array{"a", "b", "c"},
+                                              [this](const char* letter) { return GetPath(letter) >= Ending; }));
+  return paths + (HasPath("c", BothEndings) ? 1 : 0);
+}
 
 }  // namespace pembrin

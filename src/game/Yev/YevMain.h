@@ -4,10 +4,9 @@
 
 namespace pembrin {
 
-/// The airship. It has no scenes yet, and only keeps its progress.
+/// The airship: four paths, two endings on path c, and a side quest that runs across three paths.
 class YevMain : public Controller<YevMain> {
  public:
-  static constexpr double Scale = 1.5;
   // The stages of the side quest.
   static constexpr int BiggoronNotStarted = 0, BiggoronKeyGot = 1, BiggoronDaveUnlocked = 2, BiggoronFlashGot = 3,
                        BiggoronFlashUsed = 4, BiggoronCodeGot = 5, BiggoronCodeUsed = 6;

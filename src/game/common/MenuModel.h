@@ -36,6 +36,12 @@ class MenuModel : public Container {
   virtual int GetMenuUnlockedFrame() const = 0;
   virtual void UnlockYev(const std::string& code) = 0;
   virtual void UnlockWyl(const std::string& code) = 0;
+  /// Keeps the code of an ending for the episodes that read it, and opens the next slot. Only the airship's and the
+  /// complex episode's endings have codes.
+  void RecordEnding(std::string_view episode, const std::string& code) {
+    if (episode == allGames[UnlockedYev]) UnlockYev(code);
+    if (episode == allGames[UnlockedWyl]) UnlockWyl(code);
+  }
   virtual bool IsUnlocked(const std::string& code) const = 0;
   virtual int FullFailCount() const = 0;
   virtual int FullTotalFailCount() const = 0;

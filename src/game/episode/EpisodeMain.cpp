@@ -70,6 +70,7 @@ void EpisodeMain::StartScene(const std::string& key) {
   if (episode.logsScenes) Trace("Going to " + key);
   // A map left inside the old scene would still count as open.
   if (curMap_) curMap_->RemoveFromParent();
+  StopScenes();
   RemoveAllChildren();
 
   const auto scene = NewFromTable(SceneKeyOf(key));
@@ -117,6 +118,10 @@ void EpisodeMain::SetPath(const std::string& letter, int stage) {
   SaveToDisk();
 }
 
+void EpisodeMain::RecordEnding(const std::string& code) const {
+  if (mainMenu_) mainMenu_->RecordEnding(episode.code, code);
+}
+
 int EpisodeMain::StageReached(const std::string& letter, int stage) {
   Trace(fmt::format("{} setpath{}{}", episode.code, letter, stage));
   return stage;
@@ -151,7 +156,17 @@ void EpisodeMain::UnlockNextGame() const {
   if (mainMenu_) mainMenu_->SetMenuUnlockedFrame(NextSlot());
 }
 
+// A scene that is taken away stops, so that nothing it would still do reaches the player.
+void EpisodeMain::StopScenes() {
+  for (const auto& child : Children()) {
+    const bool popUp =
+        std::ranges::any_of(residentPopUps_, [&child](const auto& kept) { return kept.second == child; });
+    if (Clip* clip = popUp ? nullptr : child->AsClip()) clip->Stop();
+  }
+}
+
 void EpisodeMain::ReturnStageToMenu() {
+  StopScenes();
   Stage& stage = *GetStage();
   stage.RemoveAllChildren();
   stage.AddChild(mainMenu_->Shared<MenuModel>());

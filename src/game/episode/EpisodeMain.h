@@ -36,6 +36,8 @@ class EpisodeMain : public Container {
   /// A key without a text empties the line.
   void DriveSub(const std::string& key);
   void SetPath(const std::string& letter, int stage);
+  /// The code by which the episodes ahead know which ending was reached.
+  void RecordEnding(const std::string& code) const;
 
   /// 0 for a path that was never entered.
   int GetPath(const std::string& letter) const;
@@ -86,8 +88,10 @@ class EpisodeMain : public Container {
   const std::string* ChoiceLabel(const std::string& key) const;
   const std::string& SceneKeyOf(const std::string& key) const;
   int NextSlot() const { return MenuModel::SlotOf(episode.code) + 1; }
+  void StopScenes();
   void ReturnStageToMenu();
   void SetupMapButton(Clip& node, const MapPlace& place);
+  void CloseMap() const;
   void MapButton(Clip& holder, const MapPlace& place) const;
   void MoveOnMap(Clip& holder, const std::string& child, const FrameRef& target) const;
   void ShowMapPicture(const std::string& label) const;

@@ -1,5 +1,7 @@
 // The controller's map operations.
 
+#include <set>
+
 #include "game/common/Helpers.h"
 #include "game/episode/EpisodeMain.h"
 #include "runtime/base/Trace.h"
@@ -19,9 +21,10 @@ void EpisodeMain::ToggleMap(DisplayObject& button) {
   if (!curMap_ || !holder) return;
   if (curMap_->Parent() == holder) {
     Trace("toggling map off");
-    return curMap_->GotoAndPlay("out");
+    return CloseMap();
   }
   Trace("toggling map on");
+  curMap_->mouseChildren = true;
   curMap_->GotoAndPlay("in");
   holder->SetChildIndex(button, holder->ChildCount() - 1);
   holder->AddChildAt(curMap_, holder->ChildIndex(button));
@@ -43,8 +46,14 @@ void EpisodeMain::SetupMapButton(Clip& node, const MapPlace& place) {
     StartScene(place.key);
     AddChild(curMap_);
     curMap_->SetScale(1);
-    curMap_->GotoAndPlay("out");
+    CloseMap();
   });
+}
+
+// A map on its way out takes no more presses, which would start a scene again.
+void EpisodeMain::CloseMap() const {
+  curMap_->mouseChildren = false;
+  curMap_->GotoAndPlay("out");
 }
 
 void EpisodeMain::ShowMapPicture(const std::string& label) const {
@@ -56,8 +65,15 @@ void EpisodeMain::RefreshMap() {
   Clip* inner = curMap_ ? curMap_->Expect("inner") : nullptr;
   if (!inner) return;
   if (episode.map.followsPosition) MoveOnMap(*inner, episode.map.background, mostRecentPath);
-  // The paths first: a path clip that changes frame sets its nodes up, which resets their looks.
-  for (const auto& [letter, last] : episode.endingStages) {
+  // The paths first: a path clip that changes frame sets its nodes up, which resets their looks. A path shows its
+  // stage as its frame, so a path with two endings or none shows as far as its clip is drawn.
+  std::set<std::string> letters;
+  for (const MapPlace& place : episode.map.places) {
+    if (!place.path.empty()) letters.insert(place.path);
+  }
+  for (const std::string& letter : letters) {
+    const Clip* path = inner->Child(ClipOfPath(letter));
+    const int last = path ? path->TotalFrames() : 1;
     MoveOnMap(*inner, ClipOfPath(letter), std::clamp(GetPath(letter), 1, last));
   }
   for (const MapPlace& place : episode.map.places) {

@@ -17,9 +17,9 @@ ProgressFile& ProgressFile::Names(std::string tag, std::set<std::string>& names,
   return *this;
 }
 
-ProgressFile& ProgressFile::Number(std::string tag, int& number, std::string logged) {
-  const auto read = [&number, logged = std::move(logged)](const std::string& text) {
-    number = ReadInteger(text);
+ProgressFile& ProgressFile::Number(std::string tag, int& number, std::string logged, int least) {
+  const auto read = [&number, logged = std::move(logged), least](const std::string& text) {
+    number = std::max(ReadInteger(text), least);
     if (!logged.empty()) Trace(logged + std::to_string(number));
   };
   fields_.push_back(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <set>
@@ -17,8 +18,9 @@ class ProgressFile {
 
   /// A record for each name. `count` is the number of records read, repeats included.
   ProgressFile& Names(std::string tag, std::set<std::string>& names, int* count = nullptr);
-  /// One record; one that is no number reads as 0. `logged` goes before the number in a log line when it is read.
-  ProgressFile& Number(std::string tag, int& number, std::string logged = {});
+  /// One record; one that is no number reads as 0, and one below `least` as `least`. `logged` goes before the number in
+  /// a log line when it is read.
+  ProgressFile& Number(std::string tag, int& number, std::string logged = {}, int least = INT_MIN);
   /// A record "letter=stage" for each path.
   ProgressFile& Stages(std::string tag, std::map<std::string, int>& stages);
 

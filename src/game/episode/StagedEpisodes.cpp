@@ -1,5 +1,7 @@
 #include "game/episode/StagedEpisodes.h"
 
+#include <utility>
+
 #include "game/common/SaveFile.h"
 #include "runtime/package/Package.h"
 
@@ -8,9 +10,8 @@ namespace pembrin {
 void StagedEpisodes::Read(const Package& package) {
   auto& all = all_.Ensure();
   for (const EpisodeModel& model : package.Episodes()) {
-    const auto [episode, added] = all.try_emplace(std::string(model.code));
-    if (!added) continue;
-    StagedEpisode& staged = episode->second;
+    StagedEpisode& staged = all[std::string(model.code)];
+    if (std::exchange(staged.told, true)) continue;
     for (const auto& [key, clip] : model.scenes) staged.scenes.emplace(key, clip);
     for (const auto& [label, key] : model.labels) staged.labels.emplace(label, key);
 
@@ -62,7 +63,7 @@ const Episode& StagedEpisodes::Describe(std::string_view code) {
 const StagedEpisode* StagedEpisodes::Find(std::string_view code) {
   if (!all_) return nullptr;
   const auto found = all_->find(code);
-  return found == all_->end() ? nullptr : &found->second;
+  return found == all_->end() || !found->second.told ? nullptr : &found->second;
 }
 
 }  // namespace pembrin

@@ -12,6 +12,7 @@ struct StagedEpisode {
   Episode description;
   SceneTable scenes;
   std::map<std::string, std::string, std::less<>> labels;  ///< choice label to the scene key of the clip that holds it
+  bool told = false;                                       ///< by a package; until then only the code is known
 };
 
 class StagedEpisodes {
@@ -20,8 +21,8 @@ class StagedEpisodes {
   static void Read(const Package& package);
   /// Null for an episode that no package has told of.
   static const StagedEpisode* Find(std::string_view code);
-  /// Its description; one of nothing but the code for an episode that no package has told of. It lasts as long as the
-  /// player.
+  /// Its description; one of nothing but the code for an episode that no package has told of yet, which the package
+  /// that tells of it later fills in. It lasts as long as the player.
   static const Episode& Describe(std::string_view code);
 
  private:

@@ -6,6 +6,8 @@
 #include "game/scenes/Hix/HixScenes.h"
 #include "game/scenes/Kez/KezScenes.h"
 #include "game/scenes/Nym/NymScenes.h"
+#include "game/scenes/Yev/FailGags.h"
+#include "game/scenes/Yev/YevScenes.h"
 
 namespace pembrin {
 
@@ -33,6 +35,8 @@ void DefineScenes(ClassSet& classes) {
   AddKezCode(book);
   AddHixCode(book);
   AddNymCode(book);
+  AddYevCode(book);
+  AddYevFailCode(book);
   ReadStagedScripts(classes, book, [](std::string_view code) -> std::optional<SceneStyle> {
     const EpisodeClass* episode = EpisodeClassOf(code);
     if (!episode) return std::nullopt;

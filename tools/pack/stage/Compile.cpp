@@ -32,6 +32,7 @@ int RankOf(const std::string& op) {
                                                 {"cue", 1},
                                                 {"bio", 2},
                                                 {"unlock", 3},
+                                                {"endingcode", 3},
                                                 {"path", 4},
                                                 {"music", 5},
                                                 {"stopmusic", 5},
@@ -150,6 +151,7 @@ class Compiler {
     node.episode = clip_.episode;
     for (const auto& label : clip_.labels) node.labels.push_back(label->name);
     node.entries.insert(node.entries.end(), staging_.entries.begin(), staging_.entries.end());
+    node.mentions.insert(node.mentions.end(), staging_.mentions.begin(), staging_.mentions.end());
     node.raised.insert(node.raised.end(), staging_.raised.begin(), staging_.raised.end());
   }
 

@@ -64,6 +64,11 @@ void Unlock(Staging& staging, const Data& achievement, int frame) {
   staging.Script(frame, "unlock", {achievement.Text()}, achievement);
 }
 
+// `ending-code: gspi`: the code by which the episodes ahead know the ending.
+void EndingCode(Staging& staging, const Data& code, int frame) {
+  staging.Script(frame, "endingcode", {code.Text()}, code);
+}
+
 void SilentBio(Staging& staging, const Data& bio, int frame) {
   staging.workshop.content.people.Get(bio);
   staging.Script(frame, "bio", {bio.Text()}, bio);
@@ -106,10 +111,12 @@ void Options(Staging& staging, const Data& order, int frame) {
 }
 
 void Skip(Staging& staging, const Data& order, int frame) {
-  order.Allow("button to");
+  order.Allow("button to silence");
   const Data button = order.Required("button"), label = order.Required("to");
   RequireLabel(staging, label);
-  staging.Script(frame, "skip", {button.Text(), label.Text()}, order);
+  std::vector<std::string> args{button.Text(), label.Text()};
+  if (order["silence"].Truth(false)) args.emplace_back("silence");
+  staging.Script(frame, "skip", std::move(args), order);
 }
 
 // `standard-buttons: true` arms the episode's standard buttons; `standard-buttons: {kez_ach: achievements}` arms
@@ -229,10 +236,14 @@ void Collect(Staging& staging, const Data& collection, int frame) {
   staging.Script(frame, "collect", {collection.Text()}, collection);
 }
 
-// Code of the game's own for a scene with state of its own: `code: hand-pointer` or `code: [name, argument, ...]`.
+// Code of the game's own for a scene with state of its own: `code: hand-pointer` or `code: [name, argument, ...]`. An
+// argument that is a scene key leads there.
 void Code(Staging& staging, const Data& order, int frame) {
   std::vector<std::string> args;
-  for (const Data& item : order.Items()) args.push_back(item.Text());
+  for (const Data& item : order.Items()) {
+    args.push_back(item.Text());
+    staging.mentions.push_back(item);
+  }
   staging.Script(frame, "code", std::move(args), order);
 }
 
@@ -248,6 +259,7 @@ const std::map<std::string, Director, std::less<>>& Directors() {
                                                                       {"unlock", Unlock},
                                                                       {"bio", SilentBio},
                                                                       {"ending", Ending},
+                                                                      {"ending-code", EndingCode},
                                                                       {"next-game", WhenTrue<NextGameOp>},
                                                                       {"keep-music", KeepMusic},
                                                                       {"stop-music", StopMusic},

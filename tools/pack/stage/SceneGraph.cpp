@@ -28,6 +28,7 @@ void SceneGraph::Merge(SceneGraph&& other) {
       }
     };
     add(ours.entries, theirs.entries, [](const Data& entry) { return entry.Text(); });
+    add(ours.mentions, theirs.mentions, [](const Data& word) { return word.Text(); });
     add(ours.raised, theirs.raised, [](const Data& fail) { return fail["word"].Text(); });
     for (const std::string& label : theirs.labels) {
       if (std::ranges::find(ours.labels, label) == ours.labels.end()) ours.labels.push_back(label);
@@ -116,6 +117,7 @@ std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
       const Node* node = next.front();
       next.pop_front();
       for (const Data& entry : node->entries) reach(target(entry));
+      for (const Data& word : node->mentions) reach(sceneOf(word.Text()));
       for (const std::string& child : node->children) {
         if (const auto found = nodes_.find(child); found != nodes_.end()) reach(&found->second);
       }

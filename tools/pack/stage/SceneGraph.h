@@ -15,6 +15,7 @@ class SceneGraph {
     std::string episode;
     std::vector<std::string> labels;
     std::vector<Data> entries;       ///< scene keys and choice labels that it may start
+    std::vector<Data> mentions;      ///< words of its scene code, of which those that are scene keys it may start
     std::vector<Data> raised;        ///< failwords, as maps {word, retry, place}
     std::set<std::string> children;  ///< the named clips that it places
   };

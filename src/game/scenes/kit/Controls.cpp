@@ -89,6 +89,8 @@ SceneScript& SceneScript::Timed(int frame, const ChoiceWindow& window, const std
       DisarmChildren(scene, buttons);
       if (silence) Player::Get().sounds.StopAll();
       if (const Label* label = std::get_if<Label>(&outcome)) return scene.GotoAndPlay(label->name);
+      // The line of the scene left behind would stand over the next one.
+      main.DriveSub("");
       main.StartScene(std::get<std::string>(outcome));
     };
     if (!window.plain) Button(frame, option.button);
@@ -102,9 +104,10 @@ SceneScript& SceneScript::Disarm(int frame, const std::vector<std::string>& butt
   return Do(frame, [buttons](Clip& scene) { DisarmChildren(scene, buttons); });
 }
 
-SceneScript& SceneScript::Skip(int frame, const std::string& button, const std::string& label) {
-  const auto skip = [button, label](EpisodeMain& main, Clip& scene) {
+SceneScript& SceneScript::Skip(int frame, const std::string& button, const std::string& label, bool silence) {
+  const auto skip = [button, label, silence](EpisodeMain& main, Clip& scene) {
     main.DriveSub("");
+    if (silence) Player::Get().sounds.StopAll();
     DisarmChildren(scene, {button});
     scene.GotoAndPlay(label);
   };

@@ -90,6 +90,7 @@ class SceneScript {
 
   // Progress.
   SceneScript& SetPath(int frame, const Path& path);
+  SceneScript& RecordEnding(int frame, const std::string& code);
   SceneScript& Unlock(int frame, const std::string& achievement);
   SceneScript& SilentBio(int frame, const std::string& bio);
 
@@ -113,14 +114,16 @@ class SceneScript {
   /// Stops, arms the standard buttons, records the path and arms the options.
   SceneScript& Choice(int frame, const Path& path, const std::vector<Option>& options);
   SceneScript& Choice(int frame, const std::vector<Option>& options) { return Choice(frame, Path{}, options); }
-  /// Arms the options while the scene plays on. The first press disarms them all.
+  /// Arms the options while the scene plays on. The first press disarms them all; one that starts a scene empties the
+  /// subtitle line.
   SceneScript& Timed(int frame, const ChoiceWindow& window, const std::vector<Option>& options);
   /// Arms options and nothing else.
   SceneScript& Options(int frame, const std::vector<Option>& options) { return Timed(frame, {}, options); }
   /// Takes their actions from options, whether or not they are still on show.
   SceneScript& Disarm(int frame, const std::vector<std::string>& buttons);
   /// A skip button: it empties the subtitle line and plays from the label, once.
-  SceneScript& Skip(int frame, const std::string& button, const std::string& label);
+  /// With `silence`, every sound stops too.
+  SceneScript& Skip(int frame, const std::string& button, const std::string& label, bool silence = false);
   /// `menu` names the menu button where it is not called as usual.
   SceneScript& StandardButtons(int frame, const std::string& menu = {});
 

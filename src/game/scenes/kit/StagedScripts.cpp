@@ -69,6 +69,8 @@ void Add(SceneScript& script, const ClipModel::Step& step, const SceneCodeBook& 
     script.PlayFrom(frame, Text(args, 0));
   } else if (op == "path") {
     script.SetPath(frame, {Text(args, 0), Number(Text(args, 1))});
+  } else if (op == "endingcode") {
+    script.RecordEnding(frame, Text(args, 0));
   } else if (op == "unlock") {
     script.Unlock(frame, Text(args, 0));
   } else if (op == "bio") {
@@ -97,7 +99,7 @@ void Add(SceneScript& script, const ClipModel::Step& step, const SceneCodeBook& 
                   .closes = Number(Text(args, 3))},
                  OptionsOf(args, 4));
   } else if (op == "skip") {
-    script.Skip(frame, Text(args, 0), Text(args, 1));
+    script.Skip(frame, Text(args, 0), Text(args, 1), Text(args, 2) == "silence");
   } else if (op == "arm") {
     using Arming = SceneScript& (SceneScript::*)(int, const std::string&);
     static const std::map<std::string_view, Arming> roles{{"map", &SceneScript::MapButton},
@@ -160,6 +162,29 @@ void AddKitCode(SceneCodeBook& book) {
   // The clip is painted from a bitmap, for a backdrop that stays still while much moves over it.
   book["keep-as-bitmap"] = [](SceneScript& clip, int frame, const std::vector<std::string>&) {
     clip.Do(frame, [](Clip& background) { background.cacheAsBitmap = true; });
+  };
+  // `code: [stop-loops, ship.aa, bg2.bg.chains, ...]` stops clips below this one, each named by its path of instance
+  // names, where a scene's own machinery must stand still. A name that leads nowhere is logged.
+  book["stop-loops"] = [](SceneScript& clip, int frame, const std::vector<std::string>& paths) {
+    clip.Do(frame, [paths](Clip& self) {
+      for (const std::string& path : paths) {
+        Container* at = &self;
+        for (size_t from = 0; at && from <= path.size();) {
+          const size_t dot = std::min(path.find('.', from), path.size());
+          at = at->Child<Container>(std::string_view(path).substr(from, dot - from));
+          from = dot + 1;
+        }
+        if (Clip* loop = at ? at->AsClip() : nullptr) {
+          loop->Stop();
+        } else {
+          Trace("no clip " + path + " to stop");
+        }
+      }
+    });
+  };
+  // `code: [log, words]` writes a line to the log when the frame is reached.
+  book["log"] = [](SceneScript& clip, int frame, const std::vector<std::string>& words) {
+    clip.Do(frame, [line = words.empty() ? std::string() : words.front()](Clip&) { Trace(line); });
   };
   // `code: let-through` lets the pointer through the clip to its children; `code: [let-through, all]` through them
   // too.

@@ -53,6 +53,10 @@ SceneScript& SceneScript::SetPath(int frame, const Path& path) {
   return Tell(frame, [path](EpisodeMain& main, Clip&) { main.SetPath(path.letter, path.stage); });
 }
 
+SceneScript& SceneScript::RecordEnding(int frame, const std::string& code) {
+  return Tell(frame, [code](EpisodeMain& main, Clip&) { main.RecordEnding(code); });
+}
+
 SceneScript& SceneScript::Unlock(int frame, const std::string& achievement) {
   return Do(frame, [achievement](Clip& clip) { UnlockAchievement(clip, achievement); });
 }
