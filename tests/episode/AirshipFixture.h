@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+
 #include "episode/EpisodeFixture.h"
 #include "game/Yev/YevMain.h"
 #include "game/scenes/Scenes.h"
@@ -28,29 +30,31 @@ episode:
     bio: {as: bios, is: round-button, with: {icon: icon-person}}
 )";
 
-  /// Packs the stagings, boots to the menu with the airship's slot open, and lets the package join as the game's own
-  /// would.
+  /// Packs the stagings as the game's own package, with the real screens, kit and cast in place of the real episodes,
+  /// and boots to the menu with the airship's slot open.
   void Pack(const std::string& stagings, const Records& mainSave = {"u_3", "1_1", "s_3"}) {
     const auto real = std::filesystem::path(PEMBRIN_CONTENT_DIR);
-    for (const char* folder : {"kit", "cast"}) {
-      std::filesystem::copy(real / folder, content.path / folder,
+    // The other episodes' folders stay, unpacked, for the drawings that the menu borrows from them.
+    for (const auto& folder : std::filesystem::directory_iterator(real)) {
+      if (!folder.is_directory() || folder.path().filename() == "yev") continue;
+      std::filesystem::copy(folder.path(), content.path / folder.path().filename(),
                             std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     }
-    content.Write("packages.yaml", "packages: {trial: {folders: [yev]}}");
+    std::ifstream file(real / "packages.yaml");
+    std::string packages((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string folders = "folders: [screens, kez, hix, nym, yev]";
+    packages.replace(packages.find(folders), folders.size(), "folders: [screens, yev]");
+    content.Write("packages.yaml", packages);
     content.Write("yev/episode.yaml", Episode);
     content.Write("yev/scenes.yaml", stagings);
     pack::PackContent(content.path, ApplicationDirectoryOfThisProgram().parent_path() / "sounds", out.path);
     UseOwnApplicationDirectory();
+    const auto game = options.applicationDirectory / "assets" / "game.movie";
+    std::filesystem::remove(game);
+    std::filesystem::copy_file(out.path / "assets" / "game.movie", game);
     installation.Write("app/yev_english.txt", out.Read("yev_english.txt"));
     WriteSave("main.sav", mainSave);
     BootToMenu();
-    Do([&] {
-      const auto package = Package::Open(ToBytes(out.Read("trial.movie")));
-      ClassSet classes;
-      classes.package = package.get();
-      DefineScenes(classes);
-      game->GetPlayer().domain->Join(package, std::move(classes));
-    });
   }
 
   /// Launches the airship with its whole scene table and starts the key.

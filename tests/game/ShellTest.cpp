@@ -1,5 +1,6 @@
 #include "game/Kez/KezMain.h"
 #include "game/Nym/NymMain.h"
+#include "game/Yev/YevMain.h"
 #include "game/menu/MainScene.h"
 #include "runtime/base/Trace.h"
 #include "support/GameFixture.h"
@@ -125,13 +126,13 @@ TEST_F(Shell, TheMuseumSetsItsRateWhichOutlastsTheBackgroundAndWhichTheBankLeave
 TEST_F(Shell, MovingOnToAnEpisodeWithoutScenesSaysWhyAndLandsOnAWorkingMenu) {
   Launch(MenuModel::UnlockedKez, false);
   game->GetPlayer().Run([] {
-    const auto museum = NymMain::Create(&*MainScene::instance);
-    Player::Get().stage->AddChild(museum);
-    MainScene::instance->SetMenuUnlockedFrame(MenuModel::UnlockedYev);
-    museum->GotoNextGame();
+    const auto airship = YevMain::Create(&*MainScene::instance);
+    Player::Get().stage->AddChild(airship);
+    MainScene::instance->SetMenuUnlockedFrame(MenuModel::UnlockedWyl);
+    airship->GotoNextGame();
   });
-  EXPECT_THAT(StartsBy(20), ElementsAre(testing::StartsWith("cannot start yev: ")));
-  EXPECT_EQ(ClipAt("prevbg").CurrentLabel(), "yev");
+  EXPECT_THAT(StartsBy(101), ElementsAre(testing::StartsWith("cannot start wyl: ")));
+  EXPECT_EQ(ClipAt("prevbg").CurrentLabel(), "wyl");
   ExpectAWorkingMenu();
 }
 

@@ -116,9 +116,9 @@ TEST_F(Walkthrough, TheMuseum) {
       {"c4butt", "Nym_C4_CCCChoice", 1, 1,
        {{"nym_nuke", {"nuke"}}, {"nym_zero", {"dividezero"}}, {"nym_satellite", {"satellite"}}}, {"robot"}}};
   // clang-format on
-  PlayPath(MenuModel::UnlockedNym, {}, undetected, "{menu_MainMenu}");
-  PlayPath(MenuModel::UnlockedNym, {"bustin"}, aggressive, "{menu_MainMenu}");
-  PlayPath(MenuModel::UnlockedNym, {"sneakin", "pick"}, epic, "{menu_MainMenu}");
+  PlayPath(MenuModel::UnlockedNym, {}, undetected, "{Yev_Intro}");
+  PlayPath(MenuModel::UnlockedNym, {"bustin"}, aggressive, "{Yev_Intro}");
+  PlayPath(MenuModel::UnlockedNym, {"sneakin", "pick"}, epic, "{Yev_Intro}");
 
   ExpectAllKept("nym", 10, 27);
   EXPECT_EQ(NymMain::instance->uniqueFailCount, 40);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "drive/View.h"
+
 namespace pembrin {
 namespace {
 
@@ -58,7 +60,7 @@ DisplayObject* FindNearest(DisplayObject& root, const Step& step) {
 // Whether a tap on `hit` is one on the object as such, and not on some other control that lies inside it.
 bool IsPlainHit(const DisplayObject& object, const DisplayObject* hit) {
   for (; hit != &object; hit = hit->Parent()) {
-    if (hit->HasListener(Event::Click) || hit->HasListener(Event::MouseDown)) return false;
+    if (TakesPresses(*hit)) return false;
   }
   return true;
 }

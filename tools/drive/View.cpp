@@ -22,7 +22,7 @@ std::string NameOf(const DisplayObject& object) {
 
 void AddControls(DisplayObject& object, std::vector<Control>& controls) {
   if (!object.visible) return;
-  if (object.HasListener(Event::Click) || object.HasListener(Event::MouseDown)) {
+  if (TakesPresses(object)) {
     controls.push_back({NameOf(object), &object});
   }
   if (const Container* container = object.AsContainer()) {
@@ -51,6 +51,10 @@ std::string View::Place() const {
   std::string place = scene->ClassName() + " at frame " + std::to_string(scene->CurrentFrame());
   for (const Clip* screen : failScreens) place += ", fail " + screen->Property("failwordLabel");
   return place;
+}
+
+bool TakesPresses(const DisplayObject& object) {
+  return object.HasListener(Event::Click) || object.HasListener(Event::MouseDown) || object.HasListener(Event::MouseUp);
 }
 
 std::vector<Control> ControlsOn(Stage& stage) {

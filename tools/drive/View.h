@@ -25,6 +25,8 @@ struct Control {
 };
 
 /// The visible controls, whether or not something lies over them.
+/// Whether a press, a click or a release over it does something: what a finger can use.
+bool TakesPresses(const DisplayObject& object);
 std::vector<Control> ControlsOn(Stage& stage);
 
 }  // namespace pembrin

@@ -187,8 +187,8 @@ void PressGag(Staging& staging, const Data& order, int frame) {
   staging.Script(frame, "pressgag", {child.Text(), PressOf(order.IsMap() ? order["on"] : Data())}, order);
 }
 
-// A clip that is a button by itself, resting on frames 2 and 10: `own-button: menu`, `own-button: bios` or
-// `own-button: {start: kez_main}`.
+// A clip that is a button by itself, resting on frames 2 and 10: `own-button: menu`, `own-button: bios`,
+// `own-button: achievements` or `own-button: {start: kez_main}`.
 void OwnButton(Staging& staging, const Data& order, int frame) {
   FirstFrameOnly(order, frame);
   if (order.IsMap()) {
@@ -196,7 +196,9 @@ void OwnButton(Staging& staging, const Data& order, int frame) {
     staging.Script(frame, "ownbutton", {"start", order.Required("start").Text()}, order);
     return staging.entries.push_back(order.Required("start"));
   }
-  if (!order.Is("menu") && !order.Is("bios")) order.Fail("an own button is menu, bios or {start: key}");
+  if (!order.Is("menu") && !order.Is("bios") && !order.Is("achievements")) {
+    order.Fail("an own button is menu, bios, achievements or {start: key}");
+  }
   staging.Script(frame, "ownbutton", {order.Text()}, order);
 }
 

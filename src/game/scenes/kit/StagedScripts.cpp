@@ -3,7 +3,9 @@
 #include <charconv>
 #include <set>
 
+#include "game/Ach/AchMain.h"
 #include "game/Bios/BiosMain.h"
+#include "game/common/Helpers.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "runtime/base/Trace.h"
 #include "runtime/display/Stage.h"
@@ -46,6 +48,11 @@ std::function<void(EpisodeMain&)> OwnAction(const Args& args) {
   if (args[0] == "bios") {
     return [](EpisodeMain& main) {
       if (BiosMain::instance) BiosMain::instance->Toggle(main.GetStage());
+    };
+  }
+  if (args[0] == "achievements") {
+    return [](EpisodeMain& main) {
+      if (AchMain::instance) AchMain::instance->Toggle(main.GetStage());
     };
   }
   return [key = Text(args, 1)](EpisodeMain& main) { main.StartScene(key); };
@@ -181,6 +188,12 @@ void AddKitCode(SceneCodeBook& book) {
         }
       }
     });
+  };
+  // `code: [set-volume, key, 0.3]` turns music that is kept under that key up or down.
+  book["set-volume"] = [](SceneScript& clip, int frame, const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2) return;
+    const double volume = std::strtod(arguments[1].c_str(), nullptr);
+    clip.Do(frame, [key = arguments[0], volume](Clip&) { Helpers::SetVolume(key, volume); });
   };
   // `code: [log, words]` writes a line to the log when the frame is reached.
   book["log"] = [](SceneScript& clip, int frame, const std::vector<std::string>& words) {
