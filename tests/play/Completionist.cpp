@@ -17,6 +17,7 @@ void Completionist::Exhaust(const Choice& choice) {
   SCOPED_TRACE(choice.clip + " at frame " + std::to_string(choice.offered));
   for (const Fail& fail : choice.fails) {
     Reach(fail);
+    TapEach(fail.onScreen);
     TapEach({retryButton});
     ExpectBackAt(choice);
   }
@@ -46,7 +47,14 @@ void Completionist::ExpectBackAt(const Choice& choice) {
 }
 
 void Completionist::TapEach(const Taps& taps) {
-  for (const std::string& name : taps) PlayUntil(name, [&] { return TryTap(name); });
+  for (const std::string& name : taps) {
+    if (name.starts_with('+')) {
+      int frames = std::stoi(name.substr(1));
+      PlayUntil(name, [&] { return frames-- == 0; });
+    } else {
+      PlayUntil(name, [&] { return TryTap(name); });
+    }
+  }
 }
 
 void Completionist::Await(const std::string& target) {

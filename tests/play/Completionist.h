@@ -11,12 +11,13 @@ namespace pembrin {
 /// Whatever it waits for in vain throws.
 class Completionist : public GameFixture {
  protected:
-  /// Controls, each to be tapped as soon as it is armed and within reach.
+  /// Controls, each to be tapped as soon as it is armed and within reach; "+12" plays twelve frames instead.
   using Taps = std::vector<std::string>;
 
   struct Fail {
     std::string word;
-    Taps taps = {};  ///< none for a timed choice that is missed
+    Taps taps = {};      ///< none for a timed choice that is missed
+    Taps onScreen = {};  ///< on the fail screen, before the retry
   };
 
   struct Choice {

@@ -3,6 +3,7 @@
 #include "game/Hix/HixMain.h"
 #include "game/Kez/KezMain.h"
 #include "game/Nym/NymMain.h"
+#include "game/Yev/YevMain.h"
 #include "play/Completionist.h"
 
 namespace pembrin {
@@ -124,6 +125,103 @@ TEST_F(Walkthrough, TheMuseum) {
   EXPECT_EQ(NymMain::instance->uniqueFailCount, 40);
   EXPECT_THAT(NymMain::instance->collected["paintings"], testing::SizeIs(30));
   EXPECT_EQ(NymMain::instance->EndingCount(), 3);
+}
+
+TEST_F(Walkthrough, TheAirship) {
+  // The side quest's key, drives, code and return, and the wheel's animal noise, wherever they are met.
+  gags = {"quest", "fd", "fdb", "secretback"};
+  retryButton = "retryButton";
+  // clang-format off
+  const Choice mainChoice{"hubbutt", "Yev_Intro", 1354, 1354, {}, {}};
+  const std::vector<Choice> prototype{
+      {"b1butt", "Yev_B0_Grapple", 121, 121,
+       {{"Yev_joybuzzer", {"joybuzzer"}}, {"Yev_expandingfoam", {"expandingfoam"}}, {"Yev_bomb", {"bomb"}}}, {"wait"}},
+      {"b2butt", "Yev_B2_Surveillance", 93, 93, {{"Yev_computer", {"computer"}}, {"Yev_elevator", {"elevator"}}},
+       {"vent"}},
+      {"b3butt", "Yev_B3_EngineGem", 165, 165,
+       {{"Yev_teleporter", {"teleporter"}}, {"Yev_stretch", {"stretch"}}, {"Yev_pencil", {"pencil"}}}, {"leap"}},
+      {"b4butt", "Yev_B4_Brigvault", 97, 97,
+       {{"Yev_magic", {"magic"}}, {"Yev_hack", {"hack"}}, {"Yev_retroglove", {"retroglove"}}}, {"paperizor"}},
+      {"b5butt", "Yev_B5_Vault", 39, 39,
+       {{"Yev_clawpack", {"clawpack"}, {"butterfingers", "+24"}}, {"Yev_gravgun", {"gravmanip"}}}, {"shrinkngrow"}},
+      {"b6butt", "Yev_B6_Wing", 69, 69,
+       {{"Yev_shell", {"shell"}}, {"Yev_propane", {"propane"}}, {"Yev_umbrella", {"umbrella"}}}, {"armor"}},
+      {"b7butt", "Yev_B7_CCC", 15, 15,
+       {{"Yev_lcut", {"lcut"}}, {"Yev_deb", {"deb"}}, {"Yev_unknown", {"unknown"}}}, {"prototype"}}};
+  // By now the code has been shown in the final room: the vacuum's ladder room leads to the keypad.
+  const std::vector<Choice> forceGun{
+      {"a1butt", "Yev_A0_Earpiece", 293, 293,
+       {{"Yev_c4", {"c4"}}, {"Yev_knock", {"knock"}}, {"Yev_acid", {"acid"}}},
+       {"vacuum", "+620", "keypad", "k1", "+9", "k7", "+7", "k9", "+8", "k0"}},
+      {"a2butt", "Yev_A2_Boardroom", 48, 48, {{"Yev_disguise", {"disguise"}}, {"Yev_transd", {"transd"}}}, {"glue"}},
+      {"a3butt", "Yev_A3_engineroom", 269, 269,
+       {{"Yev_platform", {"platform"}}, {"Yev_gravbubble", {"gravbubble"}}, {"Yev_charles", {"charles"}}},
+       {"robohelper"}},
+      {"a4butt", "Yev_A4_RampRoom", 187, 187,
+       {{"Yev_mindcontrol", {"mindcontrol"}}, {"Yev_gatling", {"gatling"}}, {"Yev_remote", {"remote"}}}, {"bonemelt"}},
+      {"a5butt", "Yev_A5_Recordstimed", 1, 159,
+       {{"Yev_ninjastar", {"ninjastar"}}, {"Yev_falconkick", {"falconkick"}},
+        {"Yev_records", {}, {"q1", "+2", "u1", "+2", "e1", "+2", "u5", "+2", "e2", "+60"}}}, {"spook"}},
+      // The animal noise brings the wheel back.
+      {"a6butt", "Yev_A6_Powerscene", 1, 86, {{"Yev_poweroff", {"TR"}}, {"Yev_nohelp", {"BR"}}}, {"L", "+160", "R"}},
+      // The sleeping gas is retried from the cargo bay's first frame.
+      {"a7butt", "Yev_A7_cargobay", 1, 24,
+       {{"Yev_flashbang", {"flashbang"}}, {"Yev_sleepinggas", {"sleepinggas"}},
+        {"Yev_banana", {"banana"}, {"banana", "+130"}}}, {"forcegun"}}};
+  // The key entered, the hallway run turns off to the payoff, whose retry runs it again.
+  const std::vector<Choice> tank{
+      {"c1butt", "Yev_C0_Cannonball", 366, 366, {{"Yev_laser", {"laser"}}, {"Yev_thruster", {"thruster"}}}, {"chair"}},
+      {"c2butt", "Yev_C2_BoilerChoice", 1, 38, {{"Yev_spikes", {"spikes"}}, {"Yev_boost", {"boost"}}, {"Yev_boiler"}},
+       {"eject", "retryButton"}},
+      {"c3butt", "Yev_C3_HallwayRun", 1, 221, {{"Yev_metalfist", {"metalfist"}}, {"Yev_warp", {"warp"}}, {"Yev_hallwayrun"}},
+       {"beans"}},
+      {"c4butt", "Yev_C4_BrigChoice", 173, 173,
+       {{"Yev_metalbend", {"metalbend"}}, {"Yev_technotrousers", {"technotrousers"}}}, {"rocketjump"}},
+      {"c5butt", "Yev_C5_RHMChoice", 37, 37,
+       {{"Yev_FF_fight", {"dirk", "fightbutt"}}, {"Yev_FF_blitz", {"dirk", "blitzbutt"}},
+        {"Yev_FF_magic", {"dirk", "magicbutt"}}, {"Yev_EB_bash", {"yoyo", "bash"}},
+        {"Yev_EB_defend", {"yoyo", "defend"}, {"rover", "+40"}}, {"Yev_EB_psi", {"yoyo", "psi"}}},
+       {"yoyo", "goods"}},
+      {"c6butt", "Yev_C6_AfterVG", 184, 184, {{"Yev_beefup", {"beefup"}}, {"Yev_jetboots", {"jetboots"}}}, {"glider"}},
+      {"c7butt", "Yev_C7_Choice", 51, 51, {{"Yev_missile", {"missile"}}, {"Yev_parachute", {"parachute"}}}, {"tank"}}};
+  const Choice safe{"d1butt", "Yev_D0_Stickyhand", 139, 139,
+                    {{"Yev_ballnchain", {"ballnchain"}}, {"Yev_zpe", {"zpenergy"}}}, {}};
+  // clang-format on
+  const auto leave = [&](const Taps& credits, const std::string& code) {
+    TapEach(credits);
+    Await("{menu_MainMenu}");
+    EXPECT_THAT(ReadSave("main.sav"), testing::Contains("i_" + code));
+    EXPECT_EQ(MenuModel::instance->GetMenuUnlockedFrame(), MenuModel::UnlockedWyl);
+  };
+  const auto path = [&](bool skipIntro, const Taps& wayIn, const std::vector<Choice>& choices) {
+    Launch(MenuModel::UnlockedYev, skipIntro);
+    TapEach(wayIn);
+    for (const Choice& choice : choices) Exhaust(choice);
+  };
+
+  Launch(MenuModel::UnlockedYev, false);
+  Exhaust(mainChoice);
+  path(true, {"grapplegun"}, prototype);
+  leave({"nextbutton"}, "pbt");
+  EXPECT_EQ(YevMain::instance->goronStage, YevMain::BiggoronCodeGot);
+  path(true, {"earpiece"}, forceGun);
+  leave({"nextbutton"}, "gspi");
+  EXPECT_EQ(YevMain::instance->goronStage, YevMain::BiggoronCodeUsed);
+  path(true, {"cannonball"}, tank);
+  leave({"shoop", "+175", "nextbutton"}, "rbh");
+  EXPECT_EQ(YevMain::instance->goronStage, YevMain::BiggoronCodeGot);
+  path(true, {"map", "+30", "c7butt"}, {});
+  leave({"dummies", "tf2", "+35", "nextbutton"}, "rpe");
+  // The letter-opener duel, won with the tools.
+  path(true, {"map", "+30", "c5butt", "dirk", "toolsbutt"}, {});
+  Await("{Yev_C6_AfterVG}");
+  path(true, {"stickyhand"}, {safe});
+
+  ExpectAllKept("yev", 17, 58);
+  EXPECT_EQ(YevMain::instance->uniqueFailCount, 60);
+  EXPECT_EQ(YevMain::instance->totalFailCount, failsShown);
+  EXPECT_EQ(YevMain::instance->EndingCount(), 4);
+  EXPECT_TRUE(YevMain::instance->HasPath("c", 11));
 }
 
 }  // namespace

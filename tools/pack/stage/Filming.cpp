@@ -110,7 +110,12 @@ class Crew {
     const Point hips = puppet.JointMatrix(Puppet::Joint::Body, posture).Apply(Point{});
     // In steps, since it need not follow every breath.
     const auto coarse = [](double value) { return std::round(value / 10) * 10; };
-    const Stance stance{{look.offset.x + coarse(hips.x) * look.scale, look.offset.y + coarse(hips.y) * look.scale},
+    // A masked person, such as a portrait, shows only part of themselves: the unlocker goes where they show.
+    const Point under =
+        actor.mask
+            ? Point{actor.mask->box.x + actor.mask->box.width / 2, actor.mask->box.y + actor.mask->box.height / 2}
+            : Point{look.offset.x + coarse(hips.x) * look.scale, look.offset.y + coarse(hips.y) * look.scale};
+    const Stance stance{under,
                         {look.scale * enough(unlocker.bounds.width * std::hypot(seen.a, seen.b)),
                          look.scale * enough(unlocker.bounds.height * std::hypot(seen.c, seen.d))},
                         coarse(posture[Posture::Roll] + posture[Posture::Lean] / 2)};

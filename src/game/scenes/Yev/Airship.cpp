@@ -64,6 +64,16 @@ Clip* HostOf(const Clip& clip) {
   return nullptr;
 }
 
+/// The nearest clip around this one with that label: a clip that stands before the camera lies in a layer of its
+/// scene, not in the scene itself.
+Clip* HostWith(const Clip& clip, const std::string& label) {
+  for (Container* above = clip.Parent(); above; above = above->Parent()) {
+    Clip* host = above->AsClip();
+    if (host && host->Model().FrameOf(label)) return host;
+  }
+  return nullptr;
+}
+
 /// A tap on the child, once, until the clip arms it again.
 void ArmOnce(Clip& clip, const std::string& child, std::function<void(Clip&)> action) {
   Clip* control = clip.Expect(child);
@@ -153,7 +163,7 @@ void AddSideQuest(SceneCodeBook& book) {
       if (!stage || *stage < YevMain::BiggoronFlashGot) return;
       clip.GotoAndStop(2);
       ArmOnce(clip, "fdb", [](Clip& drive) {
-        if (Clip* room = HostOf(drive)) room->GotoAndPlay("secret");
+        if (Clip* room = HostWith(drive, "secret")) room->GotoAndPlay("secret");
       });
     });
   };
@@ -220,7 +230,7 @@ void AddScenery(SceneCodeBook& book) {
         const auto owner = clip.weak_from_this();
         slot->On(Event::RollOver, QuestAction, owner, [&clip, look = arguments[at + 1]] { clip.GotoAndStop(look); });
         slot->On(Event::Click, QuestAction, owner, [&clip, label = arguments[at + 2]] {
-          if (Clip* scene = HostOf(clip)) scene->GotoAndPlay(label);
+          if (Clip* scene = HostWith(clip, label)) scene->GotoAndPlay(label);
         });
       }
     };
@@ -230,7 +240,8 @@ void AddScenery(SceneCodeBook& book) {
   book["flag"] = [](SceneScript& scene, int frame, const Arguments& arguments) {
     scene.Do(frame, [name = At(arguments, 0)](Clip& clip) { clip.SetFlag(name, true); });
   };
-  // `[flag-look, name, frame if set, frame otherwise]` on a clip's frame 1, by the flag of the scene that holds it.
+  // `[flag-look, name, frame if set, frame otherwise]` on a clip's frame 1, by the flag of the scene that holds it,
+  // however deep in it the clip lies.
   book["flag-look"] = [](SceneScript& look, int frame, const Arguments& arguments) {
     const std::string name = At(arguments, 0), set = At(arguments, 1), unset = At(arguments, 2);
     ClipScripts::Uses uses = UsesFrame(set);
@@ -238,8 +249,11 @@ void AddScenery(SceneCodeBook& book) {
     look.Do(
         frame,
         [name, set, unset](Clip& clip) {
-          const Clip* scene = HostOf(clip);
-          clip.GotoAndStop(FrameIn(scene && scene->Flag(name) ? set : unset));
+          bool raised = false;
+          for (const Container* above = clip.Parent(); above && !raised; above = above->Parent()) {
+            raised = above->Flag(name);
+          }
+          clip.GotoAndStop(FrameIn(raised ? set : unset));
         },
         std::move(uses));
   };

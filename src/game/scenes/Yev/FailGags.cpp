@@ -24,17 +24,21 @@ void AddYevFailCode(SceneCodeBook& book) {
       if (YevMain::instance) YevMain::instance->StartScene(key.empty() ? owner.Property("lastLabel") : key);
     });
   };
-  // `[roll-over, rover]`: the first time the pointer rolls over the child it plays on, once for the life of the clip.
+  // `[roll-over, rover]`: the first time the pointer rolls over the child, or a finger touches it, it plays on, once
+  // for the life of the clip.
   book["roll-over"] = [](SceneScript& text, int frame, const std::vector<std::string>& arguments) {
     const std::string child = arguments.empty() ? "rover" : arguments[0];
     text.Do(frame,
             [child](Clip& owner) {
               Clip* word = owner.Expect(child);
               if (!word) return;
-              word->On(Event::RollOver, Action, owner.weak_from_this(), [word] {
+              const auto brushed = [word] {
                 word->Off(Event::RollOver, Action);
+                word->Off(Event::MouseDown, Action);
                 word->Play();
-              });
+              };
+              word->On(Event::RollOver, Action, owner.weak_from_this(), brushed);
+              word->On(Event::MouseDown, Action, owner.weak_from_this(), brushed);
             },
             {.children = {child}});
   };
