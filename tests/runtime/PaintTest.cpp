@@ -1,4 +1,7 @@
+#include <librsvg/rsvg.h>
+
 #include "runtime/RuntimeTest.h"
+#include "runtime/package/Drawing.h"
 #include "runtime/paint/Painter.h"
 #include "runtime/text/TextField.h"
 
@@ -121,6 +124,72 @@ TEST_F(Painting, DrawingsCopiedFromBitmapsLookLikeDrawingsPaintedAsVectors) {
   EXPECT_GT(differing, 0);
   EXPECT_LE(worst, 48);
   EXPECT_LT(differing, 120 * 1280 * 720 / 1000);
+}
+
+TEST(Drawing, ItsPaintLooksAsLibrsvgDrawsItAndKeepsFadedPartsWhenSkewed) {
+  // Curves, a rounded rectangle and strokes with round ends, as in the cast's drawings; and a part faded on its own.
+  const std::string solid = R"(<circle r="40" fill="#f4b63f"/><rect x="-50" y="10" width="100" height="30" rx="6"
+    fill="#5f9466"/><path d="M-40-46L-16 6M18 46h.1" fill="none" stroke="#8d5b3c" stroke-width="7"
+    stroke-linecap="round"/>)";
+  const std::string faded = R"(<rect x="-58" y="-48" width="16" height="16" rx="4" fill="#e2503c" opacity="0.5"/>)";
+  const Rect bounds{-60, -50, 120, 100};
+  const auto svgOf = [](const std::string& shapes) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -50 120 100">)" + shapes + "</svg>";
+  };
+  const std::string svg = svgOf(solid), fadedSvg = svgOf(solid + faded);
+  const Drawing drawing(svg, bounds, {}), fadedDrawing(fadedSvg, bounds, {});
+  const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
+  ASSERT_TRUE(handle);
+  const auto paint = [&](const Matrix& matrix, double tolerance, const std::function<void(cairo_t*)>& how) {
+    const Canvas canvas(240, 240, Canvas::Transparent);
+    {
+      const Pen pen(canvas);
+      cairo_set_tolerance(pen, tolerance);
+      Transform(pen, matrix);
+      how(pen);
+    }
+    cairo_surface_flush(canvas.Surface());
+    return canvas;
+  };
+  const auto byLibrsvg = [&](cairo_t* cr) {
+    const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
+    rsvg_handle_render_document(handle.get(), cr, &viewport, nullptr);
+  };
+  struct Case {
+    Matrix matrix;
+    double tolerance;
+  };
+  // Moved by fractions of a pixel, turned, scaled up and down, stretched, and painted with the coarser tolerance of
+  // low quality in between, which needs a recording of its own.
+  for (const auto& [matrix, tolerance] : std::vector<Case>{{Matrix::Of({120.3, 110.7}, {1, 1}, 0), 0.1},
+                                                           {Matrix::Of({120, 120}, {1.6, 1.6}, 33), 0.1},
+                                                           {Matrix::Of({121.5, 118.25}, {0.6, 0.6}, 200), 0.2},
+                                                           {Matrix::Of({119, 121}, {1.7, 1.2}, 71), 0.1}}) {
+    const Canvas replayed = paint(matrix, tolerance, [&](cairo_t* cr) { drawing.Paint(cr); });
+    const Canvas drawn = paint(matrix, tolerance, byLibrsvg);
+    int worst = 0, painted = 0;
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 0; x < 240; ++x) {
+        const uint32_t a = replayed.Row(y)[x], b = drawn.Row(y)[x];
+        int most = 0;
+        for (const int shift : {0, 8, 16, 24})
+          most = std::max(most, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+        worst = std::max(worst, most);
+        painted += b != 0;
+      }
+    }
+    EXPECT_GT(painted, 1000) << matrix.tx;
+    // The same paths, filled with the same tolerance: only the smoothing of an edge may differ, and little.
+    EXPECT_LE(worst, 8) << matrix.tx;
+  }
+  // Turned and stretched unevenly, librsvg drawing straight onto the canvas leaves out a part faded on its own.
+  const Matrix skewed = Matrix::Of({120, 120}, {1.7, 1.2}, 71);
+  const Point corner = skewed.Apply(Point{-50, -40});
+  const uint32_t pixel =
+      paint(skewed, 0.1, [&](cairo_t* cr) { fadedDrawing.Paint(cr); }).Row(int(corner.y))[int(corner.x)];
+  EXPECT_NEAR(pixel >> 24, 128, 2);
+  EXPECT_NEAR(pixel >> 16 & 255, 0xe2 / 2, 2);
 }
 
 TEST_F(Painting, AMaskShowsOnlyWhatLiesInsideItsRoundedRectangle) {

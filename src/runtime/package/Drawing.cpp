@@ -23,9 +23,22 @@ Drawing::Drawing(std::string_view svg, Rect bounds, Rect opaque)
     : bounds(bounds), opaque(opaque), serial(++lastSerial), svg_(svg) {}
 
 void Drawing::Paint(cairo_t* cr) const {
-  if (!handle_) handle_ = Parse(svg_);
-  const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
-  if (*handle_) rsvg_handle_render_document(static_cast<RsvgHandle*>(handle_->get()), cr, &viewport, nullptr);
+  // A recording keeps the tolerance that it was drawn with, so a paint that allows another needs another recording.
+  const double tolerance = cairo_get_tolerance(cr);
+  if (!recording_ || recordedTolerance_ != tolerance) {
+    if (!handle_) handle_ = Parse(svg_);
+    if (!*handle_) return;
+    recording_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
+    recordedTolerance_ = tolerance;
+    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(recording_.get()), cairo_destroy);
+    cairo_set_tolerance(pen.get(), tolerance);
+    const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
+    rsvg_handle_render_document(static_cast<RsvgHandle*>(handle_->get()), pen.get(), &viewport, nullptr);
+  }
+  cairo_save(cr);
+  cairo_set_source_surface(cr, recording_.get(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 bool Drawing::Covers(Point point) const {
@@ -34,6 +47,7 @@ bool Drawing::Covers(Point point) const {
   const Canvas pixel(1, 1, Canvas::Transparent);
   const Pen pen(pixel);
   cairo_translate(pen, 0.5 - point.x, 0.5 - point.y);
+  if (recording_) cairo_set_tolerance(pen, recordedTolerance_);  // a hit needs no recording of its own
   Paint(pen);
   return *pixel.Row(0) != 0;
 }

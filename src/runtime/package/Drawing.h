@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "format/Geometry.h"
 
 using cairo_t = struct _cairo;
+using cairo_surface_t = struct _cairo_surface;
 
 namespace pembrin {
 
@@ -26,6 +28,10 @@ class Drawing {
  private:
   std::string_view svg_;
   mutable std::optional<std::shared_ptr<void>> handle_;  ///< holds null when the picture cannot be read
+  /// What librsvg drew of it, replayed at each paint: walking the SVG tree and measuring its paths again cost more
+  /// than filling them.
+  mutable std::shared_ptr<cairo_surface_t> recording_;
+  mutable double recordedTolerance_ = 0;
 };
 
 }  // namespace pembrin
