@@ -142,7 +142,7 @@ TEST(Drawing, ItsPaintLooksAsLibrsvgDrawsItAndKeepsFadedPartsWhenSkewed) {
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
   ASSERT_TRUE(handle);
   const auto paint = [&](const Matrix& matrix, double tolerance, const std::function<void(cairo_t*)>& how) {
-    const Canvas canvas(240, 240, Canvas::Transparent);
+    Canvas canvas(240, 240, Canvas::Transparent);
     {
       const Pen pen(canvas);
       cairo_set_tolerance(pen, tolerance);
@@ -189,7 +189,7 @@ TEST(Drawing, ItsPaintLooksAsLibrsvgDrawsItAndKeepsFadedPartsWhenSkewed) {
   const uint32_t pixel =
       paint(skewed, 0.1, [&](cairo_t* cr) { fadedDrawing.Paint(cr); }).Row(int(corner.y))[int(corner.x)];
   EXPECT_NEAR(pixel >> 24, 128, 2);
-  EXPECT_NEAR(pixel >> 16 & 255, 0xe2 / 2, 2);
+  EXPECT_NEAR(pixel >> 16 & 255, 0xe2 / 2.0, 2);
 }
 
 TEST_F(Painting, AMaskShowsOnlyWhatLiesInsideItsRoundedRectangle) {
