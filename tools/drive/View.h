@@ -24,9 +24,9 @@ struct Control {
   DisplayObject* object;
 };
 
-/// The visible controls, whether or not something lies over them.
 /// Whether a press, a click or a release over it does something: what a finger can use.
 bool TakesPresses(const DisplayObject& object);
+/// The visible controls, whether or not something lies over them.
 std::vector<Control> ControlsOn(Stage& stage);
 
 }  // namespace pembrin

@@ -2,16 +2,14 @@
 
 #include <fmt/core.h>
 
-#include <array>
-
 #include "game/episode/StagedEpisodes.h"
 #include "runtime/base/Trace.h"
 
 namespace pembrin {
 namespace {
 
-// A path's ending stores 9; path c has two endings.
-constexpr int Ending = 9, TankEnding = 9, DummiesEnding = 10, BothEndings = 11;
+// Path c has two endings.
+constexpr int TankEnding = 9, DummiesEnding = 10, BothEndings = 11;
 constexpr const char* SideQuestLog = "biggoron: ";
 
 }  // namespace
@@ -37,10 +35,7 @@ int YevMain::StageReached(const std::string& letter, int stage) {
   return letter == "c" && both ? BothEndings : stage;
 }
 
-int YevMain::EndingCount() const {
-  const int paths = int(std::ranges::count_if(std::array{"a", "b", "c"},
-                                              [this](const char* letter) { return GetPath(letter) >= Ending; }));
-  return paths + (HasPath("c", BothEndings) ? 1 : 0);
-}
+// The package counts one ending for each path that has reached its stage; path c's second is one more.
+int YevMain::EndingCount() const { return EpisodeMain::EndingCount() + (HasPath("c", BothEndings) ? 1 : 0); }
 
 }  // namespace pembrin

@@ -56,14 +56,6 @@ void SetQuestStage(int stage) {
   if (YevMain* main = Airship()) main->SetBiggoronStage(stage);
 }
 
-/// The clip around this one: the scene that holds it.
-Clip* HostOf(const Clip& clip) {
-  for (Container* above = clip.Parent(); above; above = above->Parent()) {
-    if (Clip* host = above->AsClip()) return host;
-  }
-  return nullptr;
-}
-
 /// The nearest clip around this one with that label: a clip that stands before the camera lies in a layer of its
 /// scene, not in the scene itself.
 Clip* HostWith(const Clip& clip, const std::string& label) {
@@ -102,12 +94,11 @@ void AddSideQuest(SceneCodeBook& book) {
   // any other it starts the other key, if there is one, or plays on.
   book["quest-start"] = [](SceneScript& scene, int frame, const Arguments& arguments) {
     const int when = NumberIn(At(arguments, 0)).value_or(-1), next = NumberIn(At(arguments, 2)).value_or(0);
-    scene.Do(frame, [when, next, key = At(arguments, 1), otherwise = At(arguments, 3)](Clip& clip) {
+    scene.Do(frame, [when, next, key = At(arguments, 1), otherwise = At(arguments, 3)](Clip&) {
       YevMain* main = Airship();
       if (!main) return;
       const bool met = main->goronStage == when;
       if (!met && otherwise.empty()) return;
-      clip.Stop();
       if (met) main->SetBiggoronStage(next);
       main->StartScene(met ? key : otherwise);
     });
@@ -179,10 +170,9 @@ void AddSideQuest(SceneCodeBook& book) {
     ladder.Do(frame, [key](Clip& clip) {
       const int* stage = QuestStage();
       if (!stage || *stage != YevMain::BiggoronCodeGot) return;
-      ArmOnce(clip, "keypad", [key](Clip& room) {
+      ArmOnce(clip, "keypad", [key](Clip&) {
         YevMain* main = Airship();
         if (!main) return;
-        if (Clip* scene = HostOf(room)) scene->Stop();
         main->DriveSub("");
         main->StartScene(key);
       });
