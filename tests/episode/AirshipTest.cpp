@@ -388,11 +388,10 @@ TEST_F(Airship, AnEndingKeepsItsCodeBeforeItsStageAndLeavesForTheComplexEpisode)
   game->Step(20);
   EXPECT_THAT(game->TakeLog(), Contains("Opening wyl"));
   EXPECT_FALSE(main.GetStage());
-  // The complex episode has no scenes yet: once its package has come, or failed to, the shell says so and keeps the
-  // menu.
-  game->Wait(101'000 - game->GetPlayer().clock.Now());
-  EXPECT_THAT(game->TakeLog(), Contains(testing::StartsWith("cannot start wyl: ")));
-  EXPECT_TRUE(game->Find("{menu_MainMenu}"));
+  // The complex episode's package comes 30 seconds after the start; then its intro plays.
+  game->Wait(31'000 - game->GetPlayer().clock.Now());
+  EXPECT_THAT(game->TakeLog(), Contains("starting wyl"));
+  EXPECT_TRUE(game->Find("{Wyl_IntroScene}"));
 }
 
 TEST_F(Airship, FailsAreCountedOnTheLaunchedControllerUntilTheDataIsCleared) {

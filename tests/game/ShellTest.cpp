@@ -1,7 +1,9 @@
+#include "game/Ach/AchMain.h"
 #include "game/Kez/KezMain.h"
 #include "game/Nym/NymMain.h"
 #include "game/Yev/YevMain.h"
 #include "game/menu/MainScene.h"
+#include "game/scenes/EpisodeClasses.h"
 #include "runtime/base/Trace.h"
 #include "support/GameFixture.h"
 #include "support/PackageBuilder.h"
@@ -178,6 +180,40 @@ TEST_F(Shell, AHeldStartIsDroppedByAnotherLaunchOrByClearingTheData) {
   PressOn(MenuModel::UnlockedWyl, "skipbutt");
   for (const char* button : {"optionsButton", "cleardataButton", "deleteButt"}) game->Tap(button);
   EXPECT_THAT(StartsBy(31), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pembrin
+
+namespace pembrin {
+namespace {
+
+// The Cold Store's package started as the app, without the shell.
+class ColdStoreAlone : public GameFixture {};
+
+TEST_F(ColdStoreAlone, PlaysItsIntroWithTheLinesOfEveryLanguageAndStartsAgainForTheMenu) {
+  options.app = "Asset1";
+  Boot();
+  game->Step();
+  EXPECT_THAT(game->TakeLog(), testing::IsSupersetOf({"starting wyl (external)", "Going to WylIntro"}));
+  ASSERT_TRUE(game->Find("{Wyl_IntroScene}"));
+  EXPECT_EQ(game->GetPlayer().stage->frameRate, 24);
+  EpisodeMain& main = *EpisodeClassOf("wyl")->instance();
+  game->GetPlayer().Run([&] {
+    main.DriveSub("b_item_where");
+    main.RecordEnding("tb");
+  });
+  EXPECT_EQ(Text("subsTarget"), "Where did he...");
+  game->GetPlayer().Run([&] { main.DriveSub("wyl_0_intro_welcomet"); });
+  EXPECT_EQ(Text("subsTarget"), "");
+  EXPECT_THAT(game->TakeLog(), Contains("would unlock for Zun: tb"));
+  EXPECT_FALSE(AchMain::instance);
+
+  game->GetPlayer().Run([&] { main.GotoMainMenu(); });
+  game->Step();
+  EXPECT_THAT(game->TakeLog(), Contains("starting wyl (external)"));
+  EXPECT_TRUE(game->Find("{Wyl_IntroScene}"));
+  EXPECT_NE(EpisodeClassOf("wyl")->instance(), &main);
 }
 
 }  // namespace

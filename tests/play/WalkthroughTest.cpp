@@ -189,7 +189,7 @@ TEST_F(Walkthrough, TheAirship) {
   // clang-format on
   const auto leave = [&](const Taps& credits, const std::string& code) {
     TapEach(credits);
-    Await("{menu_MainMenu}");
+    Await("{Wyl_IntroScene}");
     EXPECT_THAT(ReadSave("main.sav"), testing::Contains("i_" + code));
     EXPECT_EQ(MenuModel::instance->GetMenuUnlockedFrame(), MenuModel::UnlockedWyl);
   };

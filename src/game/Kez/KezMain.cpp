@@ -4,6 +4,8 @@
 namespace pembrin {
 
 KezMain::KezMain(MenuModel* mainMenu, SceneTable sceneTable)
-    : Controller(StagedEpisodes::Describe("kez"), mainMenu, std::move(sceneTable)) {}
+    : Controller(StagedEpisodes::Describe("kez"), mainMenu, std::move(sceneTable)) {
+  AddFails();
+}
 
 }  // namespace pembrin

@@ -5,6 +5,7 @@
 namespace pembrin {
 NymMain::NymMain(MenuModel* mainMenu, SceneTable sceneTable)
     : Controller(StagedEpisodes::Describe("nym"), mainMenu, std::move(sceneTable)) {
+  AddFails();
   progress_.Number("tfc", totalFailCount);
   AddCollections();
   progress_.Stages("p_", paths).Number("r_", recentPath);

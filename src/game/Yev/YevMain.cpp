@@ -17,6 +17,7 @@ constexpr const char* SideQuestLog = "biggoron: ";
 YevMain::YevMain(MenuModel* mainMenu, SceneTable sceneTable)
     : Controller(StagedEpisodes::Describe("yev"), mainMenu, std::move(sceneTable)) {
   // A stage below the first is damage, and reads as a quest not started.
+  AddFails();
   progress_.Number("tfc", totalFailCount)
       .Stages("p_", paths)
       .Number("b_", goronStage, SideQuestLog, BiggoronNotStarted);

@@ -39,6 +39,7 @@ struct CollectionPlan {
   std::string achievement;  ///< without the episode's prefix; won by the last one
   bool pressDown = false;
   int takenFrame = 0;     ///< 0: a taken one hides, and one seen again ignores the pointer; n: both rest on frame n
+  bool playsOn = false;   ///< a taken one plays on from where it stands, and is offered again at every showing
   std::string popUp;      ///< a scene key
   bool resident = false;  ///< the pop-up is made once, waits on frame `rest` at (x, y), and plays again for each
   double x = 0, y = 0;

@@ -28,10 +28,17 @@ void EpisodeMain::OpenResidentPopUps() {
   }
 }
 
-void EpisodeMain::SetupCollectible(Clip& clip, const std::string& collection) {
+const CollectionPlan* EpisodeMain::PlanOf(const std::string& collection) const {
   const auto plan = std::ranges::find(episode.collections, collection, &CollectionPlan::name);
-  if (plan == episode.collections.end()) return Trace("no collection " + collection);
-  if (collected[plan->name].contains(clip.name)) {
+  if (plan != episode.collections.end()) return &*plan;
+  Trace("no collection " + collection);
+  return nullptr;
+}
+
+void EpisodeMain::SetupCollectible(Clip& clip, const std::string& collection) {
+  const CollectionPlan* plan = PlanOf(collection);
+  if (!plan) return;
+  if (collected[plan->name].contains(clip.name) && !plan->playsOn) {
     if (!plan->logTaken.empty()) Trace(plan->logTaken + clip.name);
     if (plan->takenFrame) return clip.GotoAndStop(plan->takenFrame);
     clip.mouseEnabled = clip.mouseChildren = false;
@@ -42,12 +49,29 @@ void EpisodeMain::SetupCollectible(Clip& clip, const std::string& collection) {
   clip.On(event, CollectListener, weak_from_this(), [this, &clip, &plan = *plan] { Collect(clip, plan); });
 }
 
+bool EpisodeMain::Take(const std::string& collection, const std::string& id) {
+  const CollectionPlan* plan = PlanOf(collection);
+  if (!plan || !collected[plan->name].insert(id).second) return false;
+  SaveToDisk();
+  if (int(collected[plan->name].size()) == plan->count && !plan->achievement.empty())
+    UnlockAchievement(plan->achievement);
+  return true;
+}
+
 void EpisodeMain::Collect(Clip& clip, const CollectionPlan& plan) {
   std::set<std::string>& taken = collected[plan.name];
-  if (taken.insert(clip.name).second) {
+  const std::string_view event = plan.pressDown ? Event::MouseDown : Event::Click;
+  // One that plays on is taken once a showing, and saved at every take.
+  if (plan.playsOn) {
+    clip.Off(event, CollectListener);
+    if (!plan.logCollected.empty()) Trace(plan.logCollected + clip.name);
+    clip.Play();
+    taken.insert(clip.name);
+    SaveToDisk();
+  } else if (taken.insert(clip.name).second) {
     if (!plan.logCollected.empty()) Trace(plan.logCollected + clip.name);
     if (plan.takenFrame) {
-      clip.Off(plan.pressDown ? Event::MouseDown : Event::Click, CollectListener);
+      clip.Off(event, CollectListener);
       clip.mouseEnabled = clip.mouseChildren = false;
       clip.GotoAndStop(plan.takenFrame);
     } else {

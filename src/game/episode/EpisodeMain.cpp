@@ -22,9 +22,9 @@ EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneT
       mostRecentPath(description.firstPosition),
       progress_(description.code + ".sav"),
       mainMenu_(mainMenu),
-      sceneTable_(std::move(sceneTable)) {
-  progress_.Names("f_", uniqueFails, &uniqueFailCount);
-}
+      sceneTable_(std::move(sceneTable)) {}
+
+void EpisodeMain::AddFails() { progress_.Names("f_", uniqueFails, &uniqueFailCount); }
 
 void EpisodeMain::Open() {
   curMap_ = NewFromTable(episode.map.key);
@@ -37,7 +37,8 @@ void EpisodeMain::Open() {
   if (mainMenu_) {
     subsTarget_ = NewSubtitleLine(episode.subtitleWidth, episode.subtitleHeight);
     AddChild(subsTarget_);
-    allSubs_ = ReadSubtitles(episode.code, mainMenu_->subs);
+    allSubs_ = BuiltInLines();
+    for (auto& [key, text] : ReadSubtitles(episode.code, mainMenu_->subs)) allSubs_.insert_or_assign(key, text);
   }
   classes_.Load();
 }
@@ -65,7 +66,7 @@ bool EpisodeMain::CanStart(const std::string& key) const {
 }
 
 void EpisodeMain::StartScene(const std::string& key) {
-  if (!GetStage()) return;
+  if (!GetStage() || key.empty()) return;
   if (!CanStart(key)) return Trace("couldn't find scene " + key);
   if (episode.logsScenes) Trace("Going to " + key);
   // A map left inside the old scene would still count as open.
@@ -84,12 +85,15 @@ void EpisodeMain::StartScene(const std::string& key) {
   for (const auto& [collection, popUp] : residentPopUps_) AddChild(popUp);
 }
 
-void EpisodeMain::ShowFail(const std::string& failword, const std::string& retryLabel, const std::string& uniqueKey) {
+void EpisodeMain::ShowFail(const std::string& failword, const std::string& retryLabel, const std::string& uniqueKey,
+                           bool counted) {
   if (VupAne* bridge = classes_.Bridge()) bridge->showPacedInterstitial(FailsPerAdvert);
-  uniqueFails.insert(uniqueKey.empty() ? failword : uniqueKey);
-  uniqueFailCount = int(uniqueFails.size());
-  if (totalFailCount < std::numeric_limits<int>::max()) ++totalFailCount;
-  SaveToDisk();
+  if (counted) {
+    uniqueFails.insert(uniqueKey.empty() ? failword : uniqueKey);
+    uniqueFailCount = int(uniqueFails.size());
+    if (totalFailCount < std::numeric_limits<int>::max()) ++totalFailCount;
+    SaveToDisk();
+  }
   if (const auto screen = NewFromTable(episode.failScreenKey)) {
     screen->SetProperty("failwordLabel", failword);
     screen->SetProperty("lastLabel", retryLabel);

@@ -31,8 +31,9 @@ class EpisodeMain : public Container {
 
   /// Takes a key of the scene table or a choice label. Any other is logged, and the scene stays.
   virtual void StartScene(const std::string& key);
-  /// The fail is counted under `uniqueKey`, if that is given.
-  void ShowFail(const std::string& failword, const std::string& retryLabel = {}, const std::string& uniqueKey = {});
+  /// The fail is counted under `uniqueKey`, if that is given. One that is not `counted` is shown alone.
+  void ShowFail(const std::string& failword, const std::string& retryLabel = {}, const std::string& uniqueKey = {},
+                bool counted = true);
   /// A key without a text empties the line.
   void DriveSub(const std::string& key);
   void SetPath(const std::string& letter, int stage);
@@ -57,14 +58,16 @@ class EpisodeMain : public Container {
   void ToggleMap(DisplayObject& button);
   /// Arms the nodes of one path, as far as its clip shows them.
   void SetupMapButtons(Clip& holder, const std::string& path);
-  void RefreshMap();
+  virtual void RefreshMap();
   int GetFailsByGroup(std::string_view group) const;
 
   /// Makes a clip of a scene one of a collection, which a tap takes for good.
   void SetupCollectible(Clip& clip, const std::string& collection);
+  /// Records one of a collection by its id, as a scene's code finds it. Whether it is new.
+  bool Take(const std::string& collection, const std::string& id);
 
  protected:
-  /// A controller's own constructor goes on to say what `progress_` holds besides the fails found.
+  /// A controller's own constructor goes on to say what `progress_` holds, in the order of its records.
   EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable);
 
   /// The rest of construction, once the controller is whole.
@@ -74,12 +77,18 @@ class EpisodeMain : public Container {
   bool CanStart(const std::string& key) const;
   /// A new clip of a row of the scene table, or null.
   std::shared_ptr<Clip> NewFromTable(const std::string& key) const;
+  /// Lines that show whatever the language, unless its file has them too.
+  virtual Subtitles BuiltInLines() const { return {}; }
+  /// The map's clip, which it keeps for its whole life.
+  Clip* Map() const { return curMap_.get(); }
   /// Logs a stage that a scene reports, and gives the stage to store for it unless a higher one is stored.
   virtual int StageReached(const std::string& letter, int stage);
   /// Takes the id without the episode's prefix.
   void UnlockAchievement(const std::string& achievement);
   /// Ties the collections' records to the progress file, at this point of the order of its records.
   void AddCollections();
+  /// And the records of the fails found.
+  void AddFails();
 
   ProgressFile progress_;
 
@@ -96,6 +105,7 @@ class EpisodeMain : public Container {
   void MoveOnMap(Clip& holder, const std::string& child, const FrameRef& target) const;
   void ShowMapPicture(const std::string& label) const;
   void OpenResidentPopUps();
+  const CollectionPlan* PlanOf(const std::string& collection) const;
   void Collect(Clip& clip, const CollectionPlan& plan);
   void ShowCollected(const CollectionPlan& plan, const std::string& name);
 

@@ -86,7 +86,7 @@ void EpisodeMain::MapButton(Clip& holder, const MapPlace& place) const {
   const int found = GetFailsByGroup(place.group);
   const bool complete = found > 0 && found == int(place.failwords.size());
   const std::string look = std::string(complete ? "over" : "up") + (place.position == mostRecentPath ? "select" : "");
-  MoveOnMap(holder, place.counter, found + 1);
+  if (!place.counter.empty()) MoveOnMap(holder, place.counter, found + 1);
   if (auto* badge = holder.Child<Container>(place.counter + "-total")) {
     if (auto* total = badge->Child<TextField>("total")) total->SetText("/" + std::to_string(place.failwords.size()));
   }

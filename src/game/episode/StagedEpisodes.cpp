@@ -47,8 +47,8 @@ void StagedEpisodes::Read(const Package& package) {
     for (const auto& [name, role] : model.buttons) description.buttons.emplace(role, name);
     for (const CollectionModel& c : model.collections) {
       description.collections.push_back({std::string(c.name), std::string(c.tag), c.count, std::string(c.achievement),
-                                         c.pressDown, c.takenFrame, std::string(c.popUp), c.resident, c.x, c.y, c.rest,
-                                         std::string(c.logOffered), std::string(c.logTaken),
+                                         c.pressDown, c.takenFrame, c.playsOn, std::string(c.popUp), c.resident, c.x,
+                                         c.y, c.rest, std::string(c.logOffered), std::string(c.logTaken),
                                          std::string(c.logCollected)});
     }
   }

@@ -3,6 +3,7 @@
 #include "game/Hix/HixMain.h"
 #include "game/Kez/KezMain.h"
 #include "game/Nym/NymMain.h"
+#include "game/Wyl/WylMain.h"
 #include "game/Yev/YevMain.h"
 #include "game/scenes/kit/SceneKit.h"
 
@@ -22,7 +23,7 @@ EpisodeClass Of(std::string_view code) {
 
 const std::vector<EpisodeClass>& EpisodeClasses() {
   static const std::vector<EpisodeClass> classes{Of<KezMain>("kez"), Of<HixMain>("hix"), Of<NymMain>("nym"),
-                                                 Of<YevMain>("yev")};
+                                                 Of<YevMain>("yev"), Of<WylMain>("wyl")};
   return classes;
 }
 

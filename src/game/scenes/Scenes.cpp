@@ -6,6 +6,7 @@
 #include "game/scenes/Hix/HixScenes.h"
 #include "game/scenes/Kez/KezScenes.h"
 #include "game/scenes/Nym/NymScenes.h"
+#include "game/scenes/Wyl/WylScenes.h"
 #include "game/scenes/Yev/FailGags.h"
 #include "game/scenes/Yev/YevScenes.h"
 
@@ -37,6 +38,7 @@ void DefineScenes(ClassSet& classes) {
   AddNymCode(book);
   AddYevCode(book);
   AddYevFailCode(book);
+  AddWylCode(book);
   ReadStagedScripts(classes, book, [](std::string_view code) -> std::optional<SceneStyle> {
     const EpisodeClass* episode = EpisodeClassOf(code);
     if (!episode) return std::nullopt;

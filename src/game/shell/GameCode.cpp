@@ -5,6 +5,7 @@
 #include "game/screens/StoreScreens.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/Main.h"
+#include "game/shell/MainWyl.h"
 
 namespace pembrin {
 namespace {
@@ -30,7 +31,9 @@ LinkedCode GameCode() {
   return {{LauncherPackage, {nullptr, Make<GameLoader>}},
           {SupportMovie::PackageName, SupportMovie::Code()},
           {ShellPackage, {DefineShellClasses, Make<Main>}},
-          {"Asset1", {DefineScenes, nullptr}},
+          {"Asset1",
+           {DefineScenes,
+            [](ClassDomain&, Stage* stage) -> std::shared_ptr<Container> { return std::make_shared<MainWyl>(stage); }}},
           {"Asset2", {DefineScenes, nullptr}},
           {"Asset3", {DefineScenes, nullptr}}};
 }

@@ -4,11 +4,25 @@
 #include "game/episode/StagedEpisodes.h"
 #include "game/menu/MainScene.h"
 #include "game/scenes/EpisodeClasses.h"
+#include "game/shell/Launch.h"
 #include "game/shell/Main.h"
 #include "runtime/Player.h"
 #include "runtime/base/Trace.h"
 
 namespace pembrin {
+
+std::optional<std::string> LaunchEpisode(Stage& stage, MenuModel& menu, const std::string& code, bool skipIntro) {
+  const StagedEpisode* staged = StagedEpisodes::Find(code);
+  const EpisodeClass* episode = EpisodeClassOf(code);
+  if (!staged || !episode || !staged->scenes.contains(staged->description.introKey)) return "it has no scenes yet";
+  const Episode& description = staged->description;
+  if (description.frameRate > 0) stage.frameRate = description.frameRate;
+  const auto controller = episode->create(&menu, staged->scenes);
+  stage.RemoveAllChildren();
+  stage.AddChild(controller);
+  controller->StartScene(skipIntro ? description.firstChoice : description.introKey);
+  return std::nullopt;
+}
 
 // Every episode starts so, once the packages that hold its scenes have loaded.
 void Main::Start(int slot, bool skipIntro) {
@@ -17,17 +31,7 @@ void Main::Start(int slot, bool skipIntro) {
   const std::string code(MenuModel::allGames[slot]);
   if (slot != MenuModel::UnlockedKez) MainScene::instance->SetCurrentBg(slot);
   Trace("starting " + code);
-  const StagedEpisode* staged = StagedEpisodes::Find(code);
-  const EpisodeClass* episode = EpisodeClassOf(code);
-  if (!staged || !episode || !staged->scenes.contains(staged->description.introKey)) {
-    return Refuse(slot, "it has no scenes yet");
-  }
-  const Episode& description = staged->description;
-  if (description.frameRate > 0) stage_->frameRate = description.frameRate;
-  const auto controller = episode->create(&*MainScene::instance, staged->scenes);
-  stage_->RemoveAllChildren();
-  stage_->AddChild(controller);
-  controller->StartScene(skipIntro ? description.firstChoice : description.introKey);
+  if (const auto refusal = LaunchEpisode(*stage_, *MainScene::instance, code, skipIntro)) Refuse(slot, *refusal);
 }
 
 std::vector<const Main::LatePackage*> Main::PackagesOf(int slot) const {
@@ -64,7 +68,6 @@ void Main::ClearData() {
   heldStart_.reset();
   for (const EpisodeClass& episode : EpisodeClasses()) episode.clearSave();
   SaveFile("zun.sav").Delete();
-  SaveFile("wyl.sav").Delete();
   BiosMain::ClearSave();
   MainScene::ClearSave();
   AchMain::ClearSave();

@@ -3,6 +3,7 @@
 #include "format/Envelope.h"
 #include "runtime/Player.h"
 #include "runtime/base/Trace.h"
+#include "runtime/services/AssetPack.h"
 
 namespace pembrin {
 namespace {
@@ -21,8 +22,13 @@ void Loader::LoadBytes(const std::string& name, Bytes bytes, Listener listener) 
   Begin(name, std::move(bytes), Player::Get().domain, nullptr, std::move(listener));
 }
 
+// A package of the asset pack, such as a later episode's, can be started as the app too.
 void Loader::LoadApp(const std::string& name, Listener listener) {
-  Begin(name, ReadPackage(name), Player::Get().domain, Player::Get().stage.get(), std::move(listener));
+  auto bytes = ReadPackage(name);
+  if (AssetPack pack; !bytes && pack.Initialise()) {
+    if (auto asset = pack.Open(name)) bytes = asset->ReadAll();
+  }
+  Begin(name, std::move(bytes), Player::Get().domain, Player::Get().stage.get(), std::move(listener));
 }
 
 void Loader::Begin(const std::string& name, std::optional<Bytes> bytes, std::shared_ptr<ClassDomain> domain,

@@ -23,7 +23,8 @@ class Loader {
   void Load(const std::string& name, Listener listener);
   /// Loads the bytes of a package file into the shared domain. `name` serves the error message.
   void LoadBytes(const std::string& name, Bytes bytes, Listener listener);
-  /// Loads a package of the application directory into the shared domain, and puts its root on the stage.
+  /// Loads a package of the application directory, or else of the asset pack, into the shared domain, and puts its
+  /// root on the stage.
   void LoadApp(const std::string& name, Listener listener);
 
   // Null until the load has completed.

@@ -87,8 +87,9 @@ Package::Package(Bytes file, const format::Package& data)
     if (!episode->collections()) continue;
     for (const auto* c : *episode->collections()) {
       model.collections.push_back({Read(c->name()), Read(c->tag()), Read(c->achievement()), Read(c->pop_up()),
-                                   c->count(), c->taken_frame(), c->rest(), c->press_down(), c->resident(), c->x(),
-                                   c->y(), Read(c->log_offered()), Read(c->log_taken()), Read(c->log_collected())});
+                                   c->count(), c->taken_frame(), c->rest(), c->press_down(), c->resident(),
+                                   c->plays_on(), c->x(), c->y(), Read(c->log_offered()), Read(c->log_taken()),
+                                   Read(c->log_collected())});
     }
   }
 }

@@ -22,7 +22,7 @@ struct MapPlaceModel {
 struct CollectionModel {
   std::string_view name, tag, achievement, popUp;
   int count, takenFrame, rest;
-  bool pressDown, resident;
+  bool pressDown, resident, playsOn;
   double x, y;
   std::string_view logOffered, logTaken, logCollected;
 };

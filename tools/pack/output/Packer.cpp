@@ -51,8 +51,10 @@ std::unique_ptr<format::CollectionT> CollectionOf(const Content& content, const 
   collection->achievement = settings["achievement"].Text("");
   collection->press_down = PressOf(settings["press"]) == "down";
   const Data taken = settings["taken"];
-  if (taken && !taken.Is("hide") && !taken.IsNumber()) taken.Fail("a taken collectible hides, or rests on a frame");
+  if (taken && !taken.Is("hide") && !taken.Is("play") && !taken.IsNumber())
+    taken.Fail("a taken collectible hides, plays on, or rests on a frame");
   collection->taken_frame = taken.IsNumber() ? taken.Whole() : 0;
+  collection->plays_on = taken.Is("play");
   collection->pop_up = settings["pop-up"].Text("");
   if (const Data resident = settings["resident"]) {
     collection->resident = true;

@@ -29,13 +29,18 @@ constexpr char StopOp[] = "stop", ClearOp[] = "clear", NextGameOp[] = "nextgame"
                LeaveOp[] = "leave", MapRefreshOp[] = "maprefresh", FailTextOp[] = "failtext", RetryOp[] = "retry";
 
 // `fail: word`, `fail: [word, retry]` or `fail: {word, retry, counts}`, where `counts` is the name under which the fail
-// is counted, if it is not its word.
+// is counted, if it is not its word. One that `counts: none` is shown, but neither counted nor listed with the fails.
 void Fail(Staging& staging, const Data& order, int frame) {
   const Data word = order.IsMap() ? order.Required("word") : order.IsList() ? order.At(0) : order;
   const Data retry = order.IsMap() ? order["retry"] : order.IsList() ? order.At(1) : Data();
   const Data counts = order.IsMap() ? order["counts"] : Data();
   if (order.IsMap()) order.Allow("word retry counts place");
   if (order.IsList() && order.Items().size() > 2) order.Fail("write a fail as [failword, retry]");
+  if (counts.Is("none")) {
+    staging.Script(frame, "fail", {word.Text(), retry.Text(""), "", "uncounted"}, word);
+    if (retry) staging.entries.push_back(retry);
+    return;
+  }
   staging.Script(frame, "fail", {word.Text(), retry.Text(""), counts.Text("")}, word);
   // The map counts it at the place that it names, or else at the place that its retry starts.
   const Data place = order.IsMap() ? order["place"] : Data();

@@ -102,7 +102,7 @@ class SceneScript {
   // Ways out of a scene.
   /// The scene plays on beneath the fail screen until a `Stop`.
   SceneScript& Fail(int frame, const std::string& failword, const std::string& retryLabel = {},
-                    const std::string& uniqueKey = {});
+                    const std::string& uniqueKey = {}, bool counted = true);
   /// Stops and starts another scene.
   SceneScript& Transition(int frame, const std::string& sceneKey);
   /// Stops, lets the menu offer the next episode, and arms the credits' buttons.
@@ -173,10 +173,10 @@ class SceneScript {
   /// the number collected.
   SceneScript& ShowCollected(int frame, const std::string& name, const std::string& count);
 
- private:
-  /// Makes an action of something that needs the controller.
+  /// Makes an action of something that needs the controller; while there is none, it does nothing.
   Script WithController(std::function<void(EpisodeMain&, Clip&)> action) const;
 
+ private:
   ClipScripts& scripts_;
   SceneStyle style_;
 };

@@ -69,7 +69,7 @@ void Add(SceneScript& script, const ClipModel::Step& step, const SceneCodeBook& 
   } else if (op == "cue") {
     script.Cue(frame, Text(args, 0));
   } else if (op == "fail") {
-    script.Fail(frame, Text(args, 0), Text(args, 1), Text(args, 2));
+    script.Fail(frame, Text(args, 0), Text(args, 1), Text(args, 2), Text(args, 3) != "uncounted");
   } else if (op == "start") {
     script.Transition(frame, Text(args, 0));
   } else if (op == "play") {
@@ -198,6 +198,31 @@ void AddKitCode(SceneCodeBook& book) {
   // `code: [log, words]` writes a line to the log when the frame is reached.
   book["log"] = [](SceneScript& clip, int frame, const std::vector<std::string>& words) {
     clip.Do(frame, [line = words.empty() ? std::string() : words.front()](Clip&) { Trace(line); });
+  };
+  // `code: [take, collection, id, button, label]` arms the button: a tap records the id in the controller's
+  // collection, the first time, and plays the clip from the label, or on without one. It stays armed.
+  book["take"] = [](SceneScript& clip, int frame, const std::vector<std::string>& arguments) {
+    if (arguments.size() < 3) return Trace("take needs a collection, an id and a button");
+    const std::string label = arguments.size() > 3 ? arguments[3] : std::string();
+    clip.On(frame, arguments[2], Event::Click,
+            clip.WithController([collection = arguments[0], id = arguments[1], label](EpisodeMain& main, Clip& self) {
+              main.Take(collection, id);
+              label.empty() ? self.Play() : self.GotoAndPlay(label);
+            }));
+    if (!label.empty()) clip.NeedsLabel(frame, label);
+  };
+  // `code: [show-page, pages, label]` on a button clip's frame 1: it rests there, and a tap sends the clip of pages
+  // that stands beside it to the label. Without such a clip or label, the tap does nothing.
+  book["show-page"] = [](SceneScript& button, int frame, const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2) return Trace("show-page needs the pages and a label");
+    button.Stop(frame).Do(frame, [pages = arguments[0], label = arguments[1]](Clip& self) {
+      Helpers::CreateButton(&self);
+      self.On(Event::Click, "page", [&self, pages, label] {
+        Container* beside = self.Parent();
+        Clip* book = beside ? beside->Child(pages) : nullptr;
+        if (book && book->Model().FrameOf(label)) book->GotoAndStop(label);
+      });
+    });
   };
   // `code: let-through` lets the pointer through the clip to its children; `code: [let-through, all]` through them
   // too.

@@ -80,8 +80,8 @@ SceneScript& SceneScript::StopAllSounds(int frame) {
 }
 
 SceneScript& SceneScript::Fail(int frame, const std::string& failword, const std::string& retryLabel,
-                               const std::string& uniqueKey) {
-  return Tell(frame, [=](EpisodeMain& main, Clip&) { main.ShowFail(failword, retryLabel, uniqueKey); });
+                               const std::string& uniqueKey, bool counted) {
+  return Tell(frame, [=](EpisodeMain& main, Clip&) { main.ShowFail(failword, retryLabel, uniqueKey, counted); });
 }
 
 SceneScript& SceneScript::Transition(int frame, const std::string& sceneKey) {
