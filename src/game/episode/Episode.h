@@ -25,6 +25,7 @@ struct MapPlan {
   std::string key;  ///< the overlay's row in the scene table; empty for an episode without a map
   std::string name;
   std::string background;  ///< the child that shows the pictures
+  std::string captions;    ///< and the one that names the place pointed at, if there is one
   /// Whether every refresh shows the picture of the current position and logs its moves. Otherwise a picture is only
   /// shown when its node is set up or pointed at.
   bool followsPosition = false;
@@ -53,6 +54,7 @@ struct Episode {
   std::string code;
   double frameRate = 0;               ///< 0 leaves the rate as it is
   bool unlocksNextOnLeaving = false;  ///< besides at the ending's buttons
+  bool retrySilences = false;         ///< the fail screen's retry stops every sound first
   int totalUniqueFails = 0;
   double scale = 1;
   double subtitleWidth = 600;

@@ -103,7 +103,8 @@ class EpisodeMain : public Container {
   void CloseMap() const;
   void MapButton(Clip& holder, const MapPlace& place) const;
   void MoveOnMap(Clip& holder, const std::string& child, const FrameRef& target) const;
-  void ShowMapPicture(const std::string& label) const;
+  /// `named` also names the place, as pointing at it does.
+  void ShowMapPicture(const std::string& label, bool named = false) const;
   void OpenResidentPopUps();
   const CollectionPlan* PlanOf(const std::string& collection) const;
   void Collect(Clip& clip, const CollectionPlan& plan);

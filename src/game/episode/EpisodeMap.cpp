@@ -40,7 +40,7 @@ void EpisodeMain::SetupMapButtons(Clip& holder, const std::string& path) {
 void EpisodeMain::SetupMapButton(Clip& node, const MapPlace& place) {
   if (!episode.map.followsPosition && place.position == mostRecentPath) ShowMapPicture(place.picture);
   Helpers::CreateButton(&node, false, false);
-  node.On(Event::RollOver, MapListener, weak_from_this(), [this, &place] { ShowMapPicture(place.picture); });
+  node.On(Event::RollOver, MapListener, weak_from_this(), [this, &place] { ShowMapPicture(place.picture, true); });
   if (place.key.empty()) return;
   node.On(Event::Click, MapListener, weak_from_this(), [this, &place] {
     StartScene(place.key);
@@ -56,9 +56,11 @@ void EpisodeMain::CloseMap() const {
   curMap_->GotoAndPlay("out");
 }
 
-void EpisodeMain::ShowMapPicture(const std::string& label) const {
+void EpisodeMain::ShowMapPicture(const std::string& label, bool named) const {
   Clip* inner = curMap_ ? curMap_->Child("inner") : nullptr;
   if (Clip* background = inner ? inner->Expect(episode.map.background) : nullptr) background->GotoAndStop(label);
+  Clip* captions = inner && named && !episode.map.captions.empty() ? inner->Expect(episode.map.captions) : nullptr;
+  if (captions && captions->Model().FrameOf(label)) captions->GotoAndStop(label);
 }
 
 void EpisodeMain::RefreshMap() {

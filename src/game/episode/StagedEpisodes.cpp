@@ -19,6 +19,7 @@ void StagedEpisodes::Read(const Package& package) {
     description.code = model.code;
     description.frameRate = model.rate;
     description.unlocksNextOnLeaving = model.unlocksOnLeaving;
+    description.retrySilences = model.retrySilences;
     description.totalUniqueFails = int(model.fails.size());
     description.scale = model.scale;
     description.subtitleWidth = model.subtitleWidth;
@@ -31,6 +32,7 @@ void StagedEpisodes::Read(const Package& package) {
     description.map.key = model.map;
     description.map.name = model.mapName;
     description.map.background = model.mapBackground;
+    description.map.captions = model.mapCaptions;
     description.map.followsPosition = model.mapFollows;
     for (const MapPlaceModel& place : model.places) {
       description.map.places.push_back({std::string(place.path),

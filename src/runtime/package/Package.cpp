@@ -64,6 +64,7 @@ Package::Package(Bytes file, const format::Package& data)
     model.subtitleHeight = episode->subtitle_height();
     model.logsScenes = episode->logs_scenes();
     model.unlocksOnLeaving = episode->unlocks_on_leaving();
+    model.retrySilences = episode->retry_silences();
     model.buttons = entries(episode->buttons());
     model.endings = entries(episode->endings());
     model.scenes = entries(episode->scenes());
@@ -71,6 +72,7 @@ Package::Package(Bytes file, const format::Package& data)
     for (const auto* fail : *episode->fails()) model.fails.push_back(Read(fail));
     model.mapName = Read(episode->map_name());
     model.mapBackground = Read(episode->map_background());
+    model.mapCaptions = Read(episode->map_captions());
     model.mapFollows = episode->map_follows();
     if (episode->places()) {
       for (const auto* place : *episode->places()) {

@@ -36,14 +36,14 @@ struct EpisodeModel {
   double scale;
   std::string_view intro, first, failScreen, map, firstPlace;
   double subtitleWidth, subtitleHeight;
-  bool logsScenes, unlocksOnLeaving;
+  bool logsScenes, unlocksOnLeaving, retrySilences;
   Entries buttons;  ///< name to map, menu, achievements or bios
   Entries endings;  ///< path letter to the stage that its ending stores
   Entries scenes;   ///< scene key to clip class
   Entries labels;   ///< choice label to the scene key of the clip that holds it
   std::vector<std::string_view> fails;
   std::vector<CollectionModel> collections;
-  std::string_view mapName, mapBackground;
+  std::string_view mapName, mapBackground, mapCaptions;
   bool mapFollows;
   std::vector<MapPlaceModel> places;
 };

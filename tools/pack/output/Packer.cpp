@@ -77,10 +77,11 @@ void AddMap(format::EpisodeT& episode, const Content& content, const Data& setti
             const std::map<std::string, Data>& fails) {
   const Data map = settings["map"];
   if (map.IsMap()) {
-    map.Allow("key name background follows");
+    map.Allow("key name background captions follows");
     episode.map = map.Required("key").Text();
     episode.map_name = map["name"].Text("");
     episode.map_background = map["background"].Text("");
+    episode.map_captions = map["captions"].Text("");
     episode.map_follows = map["follows"].Truth();
   }
   std::map<std::string, format::MapPlaceT*> byStart, byId;
@@ -151,6 +152,7 @@ void AddEpisodes(const Content& content, Workshop& workshop) {
     }
     episode.logs_scenes = settings["logs-scenes"].Truth(true);
     episode.unlocks_on_leaving = settings["unlocks-on-leaving"].Truth();
+    episode.retry_silences = settings["retry-silences"].Truth();
     episode.first_place = settings["first-place"].Text("intro");
     AddButtons(episode, settings["buttons"]);
     for (const auto& [letter, stage] : settings["endings"].Entries()) {

@@ -55,7 +55,7 @@ void Content::Read(const Data& file) {
     } else if (key.Is("episode")) {
       value.Allow(
           "code scale rate buttons intro first fittings fail-screen map subtitles endings logs-scenes "
-          "unlocks-on-leaving first-place collections");
+          "unlocks-on-leaving first-place collections retry-silences");
       episodes_[key.place.Folder()] = value;
     } else {
       clips.Add(key, value);

@@ -63,8 +63,10 @@ SceneScript& SceneScript::BiosButton(int frame, const std::string& child) {
 }
 
 SceneScript& SceneScript::RetryButton(int frame, const std::string& child) {
-  return Button(frame, child,
-                WithController([](EpisodeMain& main, Clip& screen) { main.StartScene(screen.Property("lastLabel")); }));
+  return Button(frame, child, WithController([](EpisodeMain& main, Clip& screen) {
+                  if (main.episode.retrySilences) Player::Get().sounds.StopAll();
+                  main.StartScene(screen.Property("lastLabel"));
+                }));
 }
 
 SceneScript& SceneScript::StandardButtons(int frame, const std::string& menu) {
