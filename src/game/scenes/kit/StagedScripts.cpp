@@ -211,6 +211,14 @@ void AddKitCode(SceneCodeBook& book) {
             }));
     if (!label.empty()) clip.NeedsLabel(frame, label);
   };
+  // `code: stays-selected` on a clip's frame 1: it has the looks of a button, and a tap leaves it on "selected", so
+  // that what shows under the pointer also shows after a touch.
+  book["stays-selected"] = [](SceneScript& button, int frame, const std::vector<std::string>&) {
+    button.Do(frame, [](Clip& self) {
+      Helpers::CreateButton(&self);
+      self.On(Event::Click, "selected", [&self] { Helpers::MarkSelected(&self, true); });
+    });
+  };
   // `code: [show-page, pages, label]` on a button clip's frame 1: it rests there, and a tap sends the clip of pages
   // that stands beside it to the label. Without such a clip or label, the tap does nothing.
   book["show-page"] = [](SceneScript& button, int frame, const std::vector<std::string>& arguments) {
