@@ -24,7 +24,7 @@ void Completionist::Exhaust(const Choice& choice) {
   if (!choice.node.empty()) {
     // Timed choices have no map button, but fail screens do.
     if (!choice.fails.empty()) Reach(choice.fails.front());
-    TapEach({"map"});
+    TapEach({choice.fails.empty() ? choiceMap : "map"});
     game->Step(MapSlide);
     TapEach({choice.node});
     ExpectBackAt(choice);

@@ -38,6 +38,7 @@ class Completionist : public GameFixture {
 
   std::set<std::string> gags;  ///< names of controls to be tapped once, wherever they are met
   std::string retryButton;
+  std::string choiceMap = "map";  ///< the map button of a choice; the fail screen's is "map"
   int failsShown = 0;
 
  private:
