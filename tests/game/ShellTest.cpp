@@ -214,6 +214,17 @@ TEST_F(ColdStoreAlone, PlaysItsIntroWithTheLinesOfEveryLanguageAndStartsAgainFor
   EXPECT_THAT(game->TakeLog(), Contains("starting wyl (external)"));
   EXPECT_TRUE(game->Find("{Wyl_IntroScene}"));
   EXPECT_NE(EpisodeClassOf("wyl")->instance(), &main);
+
+  // It plays to a fail, and to an ending, whose code goes nowhere.
+  game->Start("WylBox");
+  game->Until("{Wyl_0_FailScreen}", 14);
+  EXPECT_EQ(EpisodeClassOf("wyl")->instance()->uniqueFailCount, 1);
+  game->Start("WylDinghy");
+  game->Until("{Wyl_A6_Dinghy}", 643);
+  EXPECT_THAT(game->TakeLog(), Contains("would unlock for Zun: gi"));
+  game->Tap("nextbutt");
+  game->Until("{Wyl_IntroScene}");
+  EXPECT_THAT(game->TakeLog(), Contains("starting wyl (external)"));
 }
 
 }  // namespace
