@@ -1,4 +1,5 @@
 #include "episode/EpisodeFixture.h"
+#include "game/scenes/EpisodeClasses.h"
 
 namespace pembrin {
 namespace {
@@ -90,6 +91,41 @@ TEST_F(Maps, AnEndingsPictureDoesNotTakeThePlaceOfTheCells) {
   OpenMap();
   EXPECT_NE(LabelOf("inner.bg"), "hix_endlegal");
   EXPECT_THAT(game->TakeLog(), testing::Not(Contains("couldn't go to hix_endlegal")));
+}
+
+}  // namespace
+}  // namespace pembrin
+
+namespace pembrin {
+namespace {
+
+// Opened from a choice, whose buttons stand before the camera, or from a fail screen, each episode's map covers the
+// whole stage.
+TEST_F(Maps, EveryEpisodesMapCoversTheStageFromAChoiceAndFromAFailScreen) {
+  for (const auto& [slot, button] : {std::pair{MenuModel::UnlockedHix, "map"},
+                                     {MenuModel::UnlockedNym, "map"},
+                                     {MenuModel::UnlockedYev, "map"},
+                                     {MenuModel::UnlockedWyl, "choicemap"}}) {
+    SCOPED_TRACE(slot);
+    Launch(slot, true);
+    game->Wait(31'000);  // the Cold Store's package comes after 30 seconds, and its held start plays the intro
+    game->Until(button);
+    game->Tap(button);
+    game->Step(10);
+    EpisodeMain& main = *EpisodeClassOf(MenuModel::allGames[slot])->instance();
+    const auto covers = [&] {
+      const Rect bounds = ClipAt("{" + main.Scenes().at(main.episode.map.key) + "}").StageBounds();
+      // Some maps' art runs a little over the edge.
+      EXPECT_LE(bounds.x, 1);
+      EXPECT_LE(bounds.y, 1);
+      EXPECT_THAT(bounds.x + bounds.width, testing::AllOf(testing::Ge(1279), testing::Le(1300)));
+      EXPECT_THAT(bounds.y + bounds.height, testing::AllOf(testing::Ge(719), testing::Le(740)));
+    };
+    covers();
+    Fail(main, "any");
+    OpenMap();
+    covers();
+  }
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ class EpisodeMain : public Container {
   void ReturnStageToMenu();
   void SetupMapButton(Clip& node, const MapPlace& place);
   void CloseMap() const;
+  void CoverStage(DisplayObject& overlay) const;
   void MapButton(Clip& holder, const MapPlace& place) const;
   void MoveOnMap(Clip& holder, const std::string& child, const FrameRef& target) const;
   /// `named` also names the place, as pointing at it does.

@@ -28,7 +28,18 @@ void EpisodeMain::ToggleMap(DisplayObject& button) {
   curMap_->GotoAndPlay("in");
   holder->SetChildIndex(button, holder->ChildCount() - 1);
   holder->AddChildAt(curMap_, holder->ChildIndex(button));
-  curMap_->SetScale(1 / episode.scale);
+  CoverStage(*curMap_);
+}
+
+// However the button's holder is shown (a scene, a fail screen, or a part of one drawn at the stage's own scale), the
+// map covers the whole stage.
+void EpisodeMain::CoverStage(DisplayObject& overlay) const {
+  const Container* holder = overlay.Parent();
+  const auto fromStage = holder ? holder->StageMatrix().Inverse() : std::nullopt;
+  if (!fromStage || !fromStage->Upright()) return overlay.SetScale(1 / episode.scale);
+  const Point origin = fromStage->Apply(Point{0, 0});
+  overlay.SetPosition(origin.x, origin.y);
+  overlay.SetScale(fromStage->a, fromStage->d);
 }
 
 void EpisodeMain::SetupMapButtons(Clip& holder, const std::string& path) {
