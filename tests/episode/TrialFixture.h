@@ -37,7 +37,10 @@ class TrialFixture : public EpisodeFixture {
     const auto game = options.applicationDirectory / "assets" / "game.movie";
     std::filesystem::remove(game);
     std::filesystem::copy_file(out.path / "assets" / "game.movie", game);
-    installation.Write("app/" + code + "_english.txt", out.Read(code + "_english.txt"));
+    // The links of the application directory lead into the build's own: replace the link, not what it leads to.
+    const std::string lines = code + "_english.txt";
+    std::filesystem::remove(options.applicationDirectory / lines);
+    installation.Write("app/" + lines, out.Read(lines));
     WriteSave("main.sav", mainSave);
     BootToMenu();
   }
