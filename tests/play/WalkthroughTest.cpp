@@ -3,6 +3,7 @@
 #include "game/Hix/HixMain.h"
 #include "game/Kez/KezMain.h"
 #include "game/Nym/NymMain.h"
+#include "game/Wyl/WylMain.h"
 #include "game/Yev/YevMain.h"
 #include "play/Completionist.h"
 
@@ -222,6 +223,115 @@ TEST_F(Walkthrough, TheAirship) {
   EXPECT_EQ(YevMain::instance->totalFailCount, failsShown);
   EXPECT_EQ(YevMain::instance->EndingCount(), 4);
   EXPECT_TRUE(YevMain::instance->HasPath("c", 11));
+}
+
+TEST_F(Walkthrough, TheColdStore) {
+  // The man about the meter and the Bittern of the shadozer's moon, wherever they are met.
+  gags = {"gman1", "gman2", "gman3", "gman4", "gman5", "moonbutton"};
+  retryButton = "retryButton";
+  choiceMap = "choicemap";
+  // The airship's two endings of path c let both numbers of the telephone answer.
+  WriteSave("yev.sav", {"p_c=11"});
+  Taps hiccups(7, "aeiou");
+  hiccups.emplace_back("+50");
+  Taps claimForm{"herebutt", "nextbutt", "nextbutt", "nextbutt", "nextbutt"};
+  claimForm.insert(claimForm.end(), 18, "nextbutt2");
+  claimForm.insert(claimForm.end(), 4, "failbutt");
+  claimForm.insert(claimForm.end(), {"nextbutt2", "nextbutt2", "+60"});
+  claimForm.insert(claimForm.end(), 14, "nextbutt");
+  // clang-format off
+  const Choice mainChoice{"introbutt", "Wyl_IntroScene", 767, 767, {{"wyl_dead", {"dead"}, hiccups}}, {}};
+  const Choice junction{"ad1butt", "Wyl_AD0_Boostup", 412, 412, {}, {}};
+  const std::vector<Choice> alone{
+      {"a1butt", "Wyl_A1_Storage", 313, 313,
+       {{"wyl_command", {"command"}, claimForm}, {"wyl_pickpocket", {"pickpocket"}}, {"wyl_sprint", {"sprint"}}},
+       {"whoopee"}},
+      {"a2butt", "Wyl_A2_Outsec", 64, 64, {{"wyl_longshot", {"longshot"}}, {"wyl_spring", {"spring"}}},
+       {"powerjump", "landing"}},
+      {"a3butt", "Wyl_A3_Security", 41, 41, {{"wyl_button", {"button"}}, {"wyl_bungee", {"bungee"}}}, {"balloon"}},
+      {"a4butt", "Wyl_A4_Bowels", 42, 42, {{"wyl_balance", {"balance"}}, {"wyl_plungerboots", {"plungerboots"}}},
+       {"helium", "landing"}},
+      {"a5butt", "Wyl_A5_Docks", 129, 129, {{"wyl_box", {"box"}}, {"wyl_shadozer", {"shadozer"}}},
+       {"leaf", "landing"}},
+      {"a6butt", "Wyl_A6_Outerdocks", 21, 21, {{"wyl_boat", {"boat"}}, {"wyl_rocket", {"rocket"}}}, {"dinghy"}}};
+  const std::vector<Choice> chase{
+      {"b1butt", "Wyl_B1_Timed1", 1, 78, {{"wyl_speedshoes", {"shoes"}}, {"wyl_hide", {"hide"}}, {"wyl_timed1"}},
+       {"acro"}},
+      {"b2butt", "Wyl_B2_Timed2", 1, 40,
+       {{"wyl_webthrow", {"web"}}, {"wyl_toolgun", {"tool", "close"}}, {"wyl_timed2"}}, {"item", "shoopbutt"}},
+      {"b3butt", "Wyl_B3_Grid", 18, 18,
+       {{"wyl_fnaf", {"fnaf", "+60"}}, {"wyl_punchout", {"punchout"}}, {"wyl_aw", {"aw"}}}, {"fe"}},
+      {"b4butt", "Wyl_B4_Behindtruck", 35, 35, {{"wyl_sandwich", {"sandwich"}}, {"wyl_costume", {"costume"}}},
+       {"truck"}},
+      {"b5butt", "Wyl_B5_Carchase", 1, 82,
+       {{"wyl_shoot", {"shoot"}}, {"wyl_bail", {"bail"}}, {"wyl_carchase"}}, {"slam"}},
+      {"b6butt", "Wyl_B6_Cliffside", 1, 155,
+       {{"wyl_warpstar", {"star"}}, {"wyl_airbag", {"airbag"}}, {"wyl_surrender", {"surrender"}}}, {"shoopbutt"}}};
+  const Choice cell{"e1butt", "Wyl_C1_Wait", 67, 67,
+                    {{"wyl_teleporter", {"teleporter"}}, {"wyl_sonic", {"sonic"}}, {"wyl_illness", {"illness"}},
+                     {"wyl_cookie", {"cookie"}}}, {"laser"}};
+  const Choice telephone{"e2butt", "Wyl_C2_CE", 31, 31, {}, {}};
+  const std::vector<Choice> post{
+      {"c1butt", "Wyl_C3_Cafeteriagovt", 122, 122,
+       {{"wyl_bubbleshield", {"bubbleshield"}}, {"wyl_earthbend", {"earthbend"}}}, {"flashc"}},
+      {"c2butt", "Wyl_C4_FireEscape", 110, 110, {{"wyl_snipe", {"snipe"}}, {"wyl_charles", {"charles"}}},
+       {"minicopter"}},
+      {"c3butt", "Wyl_C5_Helipad", 89, 89,
+       {{"wyl_cup", {"up"}}, {"wyl_cdown", {"down"}}, {"wyl_cright", {"right"}}}, {"left"}}};
+  const std::vector<Choice> keepers{
+      {"e3butt", "Wyl_E1_Cafeteria", 80, 80,
+       {{"wyl_undercover", {"undercover"}}, {"wyl_neurotoxin", {"neurotoxin"}}}, {"drillpod"}},
+      {"e4butt", "Wyl_E2_Extraction", 81, 81, {{"wyl_slingshot", {"slingshot"}}, {"wyl_magnet", {"magnet"}}},
+       {"ride"}}};
+  const std::vector<Choice> duo{
+      {"d1butt", "Wyl_D1_Storage", 396, 396,
+       {{"wyl_distract", {"distract"}}, {"wyl_bouncebros", {"bouncebros"}}, {"wyl_tallguy", {"tallguy"}}},
+       {"takedown"}},
+      {"d2butt", "Wyl_D2_Outsec", 93, 93, {{"wyl_judothrow", {"judo"}}, {"wyl_gravitor", {"gravitor"}}}, {"force"}},
+      {"d3butt", "Wyl_D3_Standoff", 89, 89,
+       {{"wyl_grenadecrossbow", {"mitten", "+50", "grenade", "crossbow"}}, {"wyl_grenadetaser", {"grenade", "taser"}},
+        {"wyl_snipercrossbow", {"sniper", "crossbow"}, {"mlgbutton", "+400"}}},
+       {"taser", "sniper"}},
+      {"d4butt", "Wyl_D4_Hats", 42, 42, {{"wyl_passby", {"passby"}}, {"wyl_blendin", {"blendin"}}}, {"toss"}},
+      {"d5butt", "Wyl_D5_Captured", 88, 88, {{"wyl_adrenaline", {"adrenaline"}}, {"wyl_knee", {"knee"}}}, {"face"}},
+      {"d6butt", "Wyl_D6_Wayout", 1, 1, {{"wyl_pilein", {"pilein"}}, {"wyl_hole", {"fence"}}}, {"motorcycle"}}};
+  // clang-format on
+  const auto ending = [&](const Taps& credits, const std::string& code) {
+    TapEach(credits);
+    TapEach({"nextbutt"});
+    EXPECT_THAT(ReadSave("main.sav"), testing::Contains("f_" + code));
+    EXPECT_EQ(MenuModel::instance->GetMenuUnlockedFrame(), MenuModel::UnlockedZun);
+    Await("{menu_MainMenu}");
+  };
+  const auto path = [&](const Taps& wayIn, const std::vector<Choice>& choices) {
+    Launch(MenuModel::UnlockedWyl, true);
+    TapEach(wayIn);
+    for (const Choice& choice : choices) Exhaust(choice);
+  };
+
+  Launch(MenuModel::UnlockedWyl, false);
+  Exhaust(mainChoice);
+  path({"boostup"}, {junction});
+  TapEach({"left"});
+  for (const Choice& choice : alone) Exhaust(choice);
+  ending({"soundtrack"}, "gi");
+  path({"boostup", "up"}, duo);
+  ending({}, "ca");
+  path({"charge"}, chase);
+  ending({}, "pd");
+  path({"wait"}, {cell, telephone});
+  TapEach({"govt"});
+  for (const Choice& choice : post) Exhaust(choice);
+  ending({}, "iro");
+  path({"wait", "laser", "morvash"}, keepers);
+  ending({"toggle", "creditz"}, "tb");
+
+  const WylMain& main = *WylMain::instance;
+  EXPECT_EQ(main.uniqueFailCount, 60);
+  EXPECT_EQ(main.totalFailCount, failsShown) << "the action replay's screen is shown but not counted";
+  EXPECT_EQ(main.EndingCount(), 5);
+  EXPECT_THAT(ReadSave("wyl.sav"), testing::IsSupersetOf({"g_gman1", "g_gman2", "g_gman3", "g_gman4", "g_gman5"}));
+  ExpectAllKept("wyl", 15, 75);
 }
 
 }  // namespace
