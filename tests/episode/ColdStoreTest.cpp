@@ -1,7 +1,9 @@
+#include "drive/View.h"
 #include "episode/TrialFixture.h"
 #include "game/Ach/AchMain.h"
 #include "game/Wyl/WylMain.h"
 #include "game/Yev/YevMain.h"
+#include "game/scenes/EpisodeClasses.h"
 
 namespace pembrin {
 namespace {
@@ -310,6 +312,44 @@ TEST_F(ColdStore, ItsLinesOfTheChaseShowWithTheSubtitlesOffAndTheMapsPlaceOutliv
   EXPECT_EQ(Text("subsTarget"), "HEY STOP!");
   Do([&] { main.StartScene("mainchoice"); });
   EXPECT_EQ(main.mostRecentPath, "d3");
+}
+
+}  // namespace
+}  // namespace pembrin
+
+namespace pembrin {
+namespace {
+
+// The episode's own scenes, as they are packed.
+class ColdStoreScenes : public GameFixture {
+ protected:
+  ColdStoreScenes() {
+    Launch(MenuModel::UnlockedWyl);
+    game->Wait(31'000);  // its package comes after 30 seconds, and the held start is served then
+    game->Until("{Wyl_IntroScene}");
+  }
+};
+
+TEST_F(ColdStoreScenes, AFailScreenTakesEveryTapAcrossTheStageAndItsRetryActsOnce) {
+  game->Start("WylTimed1");
+  game->Until("{Wyl_B1_Timed1}", 100);
+  const Point option = game->PointOn("acro");
+  game->Until("{Wyl_0_FailScreen}", 14);
+  game->Tap(option);
+  game->Step(5);
+  EXPECT_TRUE(game->Find("{Wyl_B1_Timed1}")) << "the timed option under the fail screen takes no tap";
+  EXPECT_FALSE(game->Find("{Wyl_B1_Acrobatics}"));
+
+  // The tool gun's notice waits for one tap on its close button, which shows the fail once.
+  game->Start("WylTool");
+  game->Until("{Wyl_B2_Toolgun}", 191);
+  const int before = EpisodeClassOf("wyl")->instance()->totalFailCount;
+  const Point close = game->PointOn("close");
+  game->Tap(close);
+  game->Tap(close);
+  game->Step(20);
+  EXPECT_EQ(EpisodeClassOf("wyl")->instance()->totalFailCount, before + 1);
+  EXPECT_EQ(View(game->GetPlayer()).failScreens.size(), 1U);
 }
 
 }  // namespace
