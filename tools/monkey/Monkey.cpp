@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "drive/Target.h"
+#include "game/Yev/YevMain.h"
 
 namespace pembrin {
 namespace {
@@ -30,6 +31,11 @@ void Monkey::Boot() {
   if (!player.application.Failure().empty()) throw std::runtime_error(player.application.Failure());
   player.random = Random(random_.Below(1 << 30));
   game_->SetPainting(paint_);
+  // An earlier sitting ended the airship's path c both ways, so that the Cold Store's telephone has numbers that
+  // answer: one that answers none rests on its map and menu buttons alone, which the tests hold.
+  player.Run([] {
+    if (YevMain::instance) YevMain::instance->SetPath("c", YevMain::BothEndings);
+  });
 }
 
 void Monkey::Act() {

@@ -8,8 +8,6 @@
 namespace pembrin {
 namespace {
 
-// Path c has two endings.
-constexpr int TankEnding = 9, DummiesEnding = 10, BothEndings = 11;
 constexpr const char* SideQuestLog = "biggoron: ";
 
 }  // namespace

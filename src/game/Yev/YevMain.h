@@ -11,6 +11,9 @@ class YevMain : public Controller<YevMain> {
   static constexpr int BiggoronNotStarted = 0, BiggoronKeyGot = 1, BiggoronDaveUnlocked = 2, BiggoronFlashGot = 3,
                        BiggoronFlashUsed = 4, BiggoronCodeGot = 5, BiggoronCodeUsed = 6;
 
+  /// Path c has two endings, and a stage of its own for both.
+  static constexpr int TankEnding = 9, DummiesEnding = 10, BothEndings = 11;
+
   int goronStage = BiggoronNotStarted;
 
   void SetBiggoronStage(int stage);
