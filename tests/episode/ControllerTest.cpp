@@ -17,6 +17,15 @@ TEST(Subtitles, AreReadLineByLine) {
       {"stray\r\na=1\r\n", {{"stray\r\na", "1"}}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseSubtitles(text), expected) << text;
+
+  // The Cold Store's reading skips a stray line and reads the last one without its line feed.
+  const std::vector<std::pair<std::string, Subtitles>> forgiven{
+      {"a=1\r\nb c= x=y \r\na=2\r\n", {{"a", "2"}, {"b c", " x=y "}}},
+      {"a=\r\nb=\nc=finished", {{"a", ""}, {"b", ""}, {"c", "finished"}}},
+      {"stray\r\n\r\na=1\r\nlast", {{"a", "1"}}},
+      {"", {}},
+  };
+  for (const auto& [text, expected] : forgiven) EXPECT_EQ(ParseSubtitles(text, true), expected) << text;
 }
 
 TEST_F(Controllers, TheLanguageNamesTheSubtitleFileButCannotLeaveItsFolder) {

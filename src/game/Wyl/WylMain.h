@@ -17,6 +17,7 @@ class WylMain : public Controller<WylMain> {
 
  protected:
   Subtitles BuiltInLines() const override;
+  bool ForgivesStrayLines() const override { return true; }
 
  private:
   friend Controller;

@@ -38,7 +38,9 @@ void EpisodeMain::Open() {
     subsTarget_ = NewSubtitleLine(episode.subtitleWidth, episode.subtitleHeight);
     AddChild(subsTarget_);
     allSubs_ = BuiltInLines();
-    for (auto& [key, text] : ReadSubtitles(episode.code, mainMenu_->subs)) allSubs_.insert_or_assign(key, text);
+    for (auto& [key, text] : ReadSubtitles(episode.code, mainMenu_->subs, ForgivesStrayLines())) {
+      allSubs_.insert_or_assign(key, text);
+    }
   }
   classes_.Load();
 }

@@ -79,6 +79,8 @@ class EpisodeMain : public Container {
   std::shared_ptr<Clip> NewFromTable(const std::string& key) const;
   /// Lines that show whatever the language, unless its file has them too.
   virtual Subtitles BuiltInLines() const { return {}; }
+  /// Whether its subtitle file's stray lines are skipped, and its last line read without a line feed.
+  virtual bool ForgivesStrayLines() const { return false; }
   /// The map's clip, which it keeps for its whole life.
   Clip* Map() const { return curMap_.get(); }
   /// Logs a stage that a scene reports, and gives the stage to store for it unless a higher one is stored.

@@ -4,21 +4,27 @@
 
 namespace pembrin {
 
-Subtitles ParseSubtitles(std::string_view text) {
+Subtitles ParseSubtitles(std::string_view text, bool forgives) {
   Subtitles subtitles;
-  while (true) {
+  while (!text.empty()) {
+    const size_t lineEnd = text.find('\n');
+    if (forgives && text.substr(0, lineEnd).find('=') == std::string_view::npos) {
+      text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
+      continue;
+    }
     const size_t equals = text.find('='), end = text.find('\n', equals);
-    if (end == std::string_view::npos) return subtitles;
-    std::string_view line = text.substr(equals + 1, end - equals - 1);
+    if (equals == std::string_view::npos || (end == std::string_view::npos && !forgives)) return subtitles;
+    std::string_view line = text.substr(equals + 1, end == std::string_view::npos ? end : end - equals - 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     subtitles[std::string(text.substr(0, equals))] = line;
-    text.remove_prefix(end + 1);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
+  return subtitles;
 }
 
-Subtitles ReadSubtitles(const std::string& episodeCode, const std::string& language) {
+Subtitles ReadSubtitles(const std::string& episodeCode, const std::string& language, bool forgives) {
   const auto file = Player::Get().applicationDirectory.Read(episodeCode + "_" + language + ".txt");
-  return file ? ParseSubtitles(ToText(*file)) : Subtitles{};
+  return file ? ParseSubtitles(ToText(*file), forgives) : Subtitles{};
 }
 
 std::shared_ptr<TextField> NewSubtitleLine(double width, double height) {
