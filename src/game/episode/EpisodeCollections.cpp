@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view CollectListener = "collect";
 constexpr double PopUpAbovePointer = 15;
 
+std::string_view PressOf(const CollectionPlan& plan) { return plan.pressDown ? Event::MouseDown : Event::Click; }
+
 }  // namespace
 
 void EpisodeMain::AddCollections() {
@@ -45,25 +47,26 @@ void EpisodeMain::SetupCollectible(Clip& clip, const std::string& collection) {
     return;
   }
   if (!plan->logOffered.empty()) Trace(plan->logOffered + clip.name);
-  const std::string_view event = plan->pressDown ? Event::MouseDown : Event::Click;
-  clip.On(event, CollectListener, weak_from_this(), [this, &clip, &plan = *plan] { Collect(clip, plan); });
+  clip.On(PressOf(*plan), CollectListener, weak_from_this(), [this, &clip, &plan = *plan] { Collect(clip, plan); });
 }
 
 bool EpisodeMain::Take(const std::string& collection, const std::string& id) {
   const CollectionPlan* plan = PlanOf(collection);
   if (!plan || !collected[plan->name].insert(id).second) return false;
   SaveToDisk();
-  if (int(collected[plan->name].size()) == plan->count && !plan->achievement.empty())
-    UnlockAchievement(plan->achievement);
+  WinIfAllTaken(*plan);
   return true;
+}
+
+void EpisodeMain::WinIfAllTaken(const CollectionPlan& plan) {
+  if (int(collected[plan.name].size()) == plan.count && !plan.achievement.empty()) UnlockAchievement(plan.achievement);
 }
 
 void EpisodeMain::Collect(Clip& clip, const CollectionPlan& plan) {
   std::set<std::string>& taken = collected[plan.name];
-  const std::string_view event = plan.pressDown ? Event::MouseDown : Event::Click;
   // One that plays on is taken once a showing, and saved at every take.
   if (plan.playsOn) {
-    clip.Off(event, CollectListener);
+    clip.Off(PressOf(plan), CollectListener);
     if (!plan.logCollected.empty()) Trace(plan.logCollected + clip.name);
     clip.Play();
     taken.insert(clip.name);
@@ -71,7 +74,7 @@ void EpisodeMain::Collect(Clip& clip, const CollectionPlan& plan) {
   } else if (taken.insert(clip.name).second) {
     if (!plan.logCollected.empty()) Trace(plan.logCollected + clip.name);
     if (plan.takenFrame) {
-      clip.Off(event, CollectListener);
+      clip.Off(PressOf(plan), CollectListener);
       clip.mouseEnabled = clip.mouseChildren = false;
       clip.GotoAndStop(plan.takenFrame);
     } else {
@@ -80,7 +83,7 @@ void EpisodeMain::Collect(Clip& clip, const CollectionPlan& plan) {
     ShowCollected(plan, clip.name);
     SaveToDisk();
   }
-  if (int(taken.size()) == plan.count && !plan.achievement.empty()) UnlockAchievement(plan.achievement);
+  WinIfAllTaken(plan);
 }
 
 void EpisodeMain::ShowCollected(const CollectionPlan& plan, const std::string& name) {

@@ -111,6 +111,8 @@ class EpisodeMain : public Container {
   void OpenResidentPopUps();
   const CollectionPlan* PlanOf(const std::string& collection) const;
   void Collect(Clip& clip, const CollectionPlan& plan);
+  /// The collection's achievement, once all of it is taken.
+  void WinIfAllTaken(const CollectionPlan& plan);
   void ShowCollected(const CollectionPlan& plan, const std::string& name);
 
   MenuModel* mainMenu_;
