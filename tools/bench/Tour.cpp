@@ -17,10 +17,8 @@ std::vector<Tour::Frame> Tour::Run() {
   Player& player = driver_.GetPlayer();
   for (int slot = 0; slot < int(MenuModel::allGames.size()); ++slot) {
     player.Run([slot] { MainScene::instance->StartSlot(slot, true); });
-    if (EpisodeMain* controller = View(player).controller) {
-      VisitEpisode(*controller);
-      player.Run([controller] { controller->GotoMainMenu(); });
-    }
+    if (EpisodeMain* controller = View(player).controller) VisitEpisode(slot, *controller);
+    if (EpisodeMain* controller = View(player).controller) player.Run([controller] { controller->GotoMainMenu(); });
   }
   return frames_;
 }
@@ -59,7 +57,15 @@ void Tour::VisitMenu() {
   driver_.Wait(110'000);
 }
 
-void Tour::VisitEpisode(EpisodeMain& controller) {
+bool Tour::Return(int slot, const EpisodeMain& controller) {
+  Player& player = driver_.GetPlayer();
+  if (View(player).controller == &controller) return true;
+  if (EpisodeMain* other = View(player).controller) player.Run([other] { other->GotoMainMenu(); });
+  player.Run([slot] { MainScene::instance->StartSlot(slot, true); });
+  return View(player).controller == &controller;
+}
+
+void Tour::VisitEpisode(int slot, EpisodeMain& controller) {
   for (int toggles = 0; toggles < 2; ++toggles) TapAndWatch("map", 30);
   for (const auto& [key, clipClass] : controller.Scenes()) {
     const bool overlay = key == controller.episode.failScreenKey || key == controller.episode.map.key;
@@ -69,6 +75,7 @@ void Tour::VisitEpisode(EpisodeMain& controller) {
   while (!branches_.empty()) {
     const auto [key, clipClass, frame] = branches_.extract(branches_.begin()).value();
     if (!seen_.emplace(clipClass, frame).second) continue;
+    if (!Return(slot, controller)) return;
     driver_.Start(key);
     auto* clip = dynamic_cast<Clip*>(driver_.Find("{" + clipClass + "}"));
     if (clip) PlayScene(controller, key, [clip, frame = frame] { clip->GotoAndPlay(frame); });

@@ -33,7 +33,9 @@ class Tour {
   void Measure(const std::string& place, int number, const std::function<void()>& action = {});
   void TapAndWatch(const std::string& target, int frames);
   void VisitMenu();
-  void VisitEpisode(EpisodeMain& controller);
+  void VisitEpisode(int slot, EpisodeMain& controller);
+  /// Starts the slot's episode again if a branch has handed the game on, as an ending does; false if it won't start.
+  bool Return(int slot, const EpisodeMain& controller);
   void PlayScene(EpisodeMain& controller, const std::string& key, const std::function<void()>& start);
 
   Driver& driver_;

@@ -63,16 +63,16 @@ void Report(std::vector<Tour::Frame> frames, double startUp, int worstCount) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   fmt::print("{:<34}{:8.2f} ms\n{:<34}{:8}\n", "median yardstick", yardstick, "frames played", frames.size());
-  row("median frame", percentile(50, &Tour::Frame::Yardsticks), 0.5, "yardsticks");
-  row("99th percentile", percentile(99, &Tour::Frame::Yardsticks), 2, "yardsticks");
-  row("worst frame", worst.milliseconds, worst.period, "ms");
+  row("median frame", percentile(50, &Tour::Frame::Yardsticks), 0.1, "yardsticks");
+  row("99th percentile", percentile(99, &Tour::Frame::Yardsticks), 1, "yardsticks");
+  row("worst frame", worst.milliseconds, worst.period / 2, "ms");
   row("start to the first title frame", startUp / yardstick, 100, "yardsticks");
   row("most resident memory", double(usage.ru_maxrss) / 1024, 150, "MB");
 
   std::ranges::sort(frames, {}, &Tour::Frame::milliseconds);
   std::map<std::string, int> slow;
-  for (const auto& frame : frames) slow[frame.place] += frame.Yardsticks() > 2;
-  fmt::print("\nThe places with the slowest frames, and how many of theirs took over two yardsticks:\n");
+  for (const auto& frame : frames) slow[frame.place] += frame.Yardsticks() > 1;
+  fmt::print("\nThe places with the slowest frames, and how many of theirs took over a yardstick:\n");
   for (auto frame = frames.rbegin(); frame != frames.rend() && worstCount > 0; ++frame) {
     const auto count = slow.extract(frame->place);
     if (!count) continue;

@@ -110,6 +110,11 @@ void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> it
     if (item.IsLayer()) {
       PaintLayer(cr, areas, item);
     } else if (const auto raster = RasterOf(item)) {
+      // A copy is the same within a clip as without one, so only what is to be repainted is copied.
+      for (const Rect& area : areas) {
+        if (const Rect part = area.Intersection(item.pixels); !part.Empty()) AddRoundedRect(cr, part);
+      }
+      cairo_clip(cr);
       cairo_set_source_surface(cr, raster->canvas->Surface(), raster->at.x, raster->at.y);
       cairo_paint_with_alpha(cr, item.alpha);
     } else {
