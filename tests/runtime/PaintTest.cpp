@@ -192,6 +192,36 @@ TEST(Drawing, ItsPaintLooksAsLibrsvgDrawsItAndKeepsFadedPartsWhenSkewed) {
   EXPECT_NEAR(pixel >> 16 & 255, 0xe2 / 2.0, 2);
 }
 
+TEST(Drawing, ARecordingUnusedForAWhileIsDroppedAndMadeAgainWhenNeeded) {
+  const auto svgOf = [](const std::string& colour) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 20"><circle cx="10" cy="10" r="8" fill=")" +
+           colour + R"("/></svg>)";
+  };
+  const std::string kept = svgOf("teal"), left = svgOf("crimson");
+  const Drawing shown({kept}, {0, 0, 20, 20}, {}), gone({left}, {0, 0, 20, 20}, {});
+  const auto centre = [](const Drawing& drawing) {
+    const Canvas canvas(20, 20, Canvas::Transparent);
+    drawing.Paint(Pen(canvas));
+    cairo_surface_flush(canvas.Surface());
+    return canvas.Row(10)[10];
+  };
+  // Minutes of paints: any recording of an earlier test still alive goes.
+  for (int paint = 0; paint < 24 * 300; ++paint) Drawing::EndPaint();
+  const size_t before = Drawing::Recordings();
+  const uint32_t crimson = centre(gone);
+  centre(shown);
+  EXPECT_EQ(Drawing::Recordings(), before + 2);
+  // Some five minutes of paints, in which only one of them is shown.
+  for (int paint = 0; paint < 24 * 300; ++paint) {
+    if (paint % 100 == 0) centre(shown);
+    Drawing::EndPaint();
+  }
+  EXPECT_EQ(Drawing::Recordings(), before + 1) << "the one not shown lost its recording";
+  EXPECT_EQ(centre(gone), crimson);
+  EXPECT_EQ(crimson, 0xffdc143c);
+  EXPECT_EQ(Drawing::Recordings(), before + 2);
+}
+
 TEST_F(Painting, AMaskShowsOnlyWhatLiesInsideItsRoundedRectangle) {
   ShowSquare().mask = Mask{{100, 100, 60, 100}, 30};
   EXPECT_EQ(ColorAt(130, 150), Red);

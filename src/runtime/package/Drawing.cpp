@@ -2,13 +2,21 @@
 
 #include <librsvg/rsvg.h>
 
+#include <unordered_set>
+
 #include "runtime/base/Trace.h"
 #include "runtime/paint/Canvas.h"
 
 namespace pembrin {
 namespace {
 
+// A recording not replayed in so many paints, a hundred seconds of playing, is dropped; and they are looked over once
+// in so many.
+constexpr uint64_t UnusedPaints = 2400, PaintsBetweenSweeps = 240;
+
 uint64_t lastSerial = 0;
+uint64_t paints = 0;
+std::unordered_set<const Drawing*> recorded;
 
 std::shared_ptr<void> Parse(std::string_view svg) {
   RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr);
@@ -22,19 +30,37 @@ std::shared_ptr<void> Parse(std::string_view svg) {
 Drawing::Drawing(std::string_view svg, Rect bounds, Rect opaque)
     : bounds(bounds), opaque(opaque), serial(++lastSerial), svg_(svg) {}
 
+Drawing::~Drawing() { recorded.erase(this); }
+
+void Drawing::EndPaint() {
+  if (++paints % PaintsBetweenSweeps != 0) return;
+  std::erase_if(recorded, [](const Drawing* drawing) {
+    if (paints - drawing->lastUse_ <= UnusedPaints) return false;
+    drawing->recording_.reset();
+    return true;
+  });
+}
+
+size_t Drawing::Recordings() { return recorded.size(); }
+
 void Drawing::Paint(cairo_t* cr) const {
   // A recording keeps the tolerance that it was drawn with, so a paint that allows another needs another recording.
   const double tolerance = cairo_get_tolerance(cr);
   if (!recording_ || recordedTolerance_ != tolerance) {
-    if (!handle_) handle_ = Parse(svg_);
-    if (!*handle_) return;
+    if (unreadable_) return;
+    // Parsed only to be recorded: the tree would take more memory than the recording.
+    const std::shared_ptr<void> handle = Parse(svg_);
+    unreadable_ = !handle;
+    if (!handle) return;
     recording_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
     recordedTolerance_ = tolerance;
     const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(recording_.get()), cairo_destroy);
     cairo_set_tolerance(pen.get(), tolerance);
     const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
-    rsvg_handle_render_document(static_cast<RsvgHandle*>(handle_->get()), pen.get(), &viewport, nullptr);
+    rsvg_handle_render_document(static_cast<RsvgHandle*>(handle.get()), pen.get(), &viewport, nullptr);
+    recorded.insert(this);
   }
+  lastUse_ = paints;
   cairo_save(cr);
   cairo_set_source_surface(cr, recording_.get(), 0, 0);
   cairo_paint(cr);

@@ -11,11 +11,20 @@ using cairo_surface_t = struct _cairo_surface;
 
 namespace pembrin {
 
-/// An SVG picture of a package, shared by all that show it and parsed when it is first needed.
+/// An SVG picture of a package, shared by all that show it and recorded when it is first painted.
 class Drawing {
  public:
   /// `svg` must outlive the drawing.
   Drawing(std::string_view svg, Rect bounds, Rect opaque);
+  ~Drawing();
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+
+  /// After each paint: drops the recordings that no paint has used for a while, so that the memory that they take
+  /// stays with the scenes lately played.
+  static void EndPaint();
+  /// How many drawings hold a recording.
+  static size_t Recordings();
 
   void Paint(cairo_t* cr) const;
   /// Whether there is paint at that point.
@@ -27,11 +36,12 @@ class Drawing {
 
  private:
   std::string_view svg_;
-  mutable std::optional<std::shared_ptr<void>> handle_;  ///< holds null when the picture cannot be read
+  mutable bool unreadable_ = false;
   /// What librsvg drew of it, replayed at each paint: walking the SVG tree and measuring its paths again cost more
   /// than filling them.
   mutable std::shared_ptr<cairo_surface_t> recording_;
   mutable double recordedTolerance_ = 0;
+  mutable uint64_t lastUse_ = 0;  ///< the paint that last replayed the recording
 };
 
 }  // namespace pembrin

@@ -1,6 +1,7 @@
 #include "runtime/paint/Painter.h"
 
 #include "runtime/Player.h"
+#include "runtime/package/Drawing.h"
 #include "runtime/paint/Filtering.h"
 
 namespace pembrin {
@@ -54,6 +55,7 @@ std::vector<Rect> Painter::Paint(const Player& player) {
   for (const PaintItem& item : items) shown_->push_back({item.signature, item.pixels});
   DropUnusedBitmaps(items);
   rasters_.EndPaint();
+  Drawing::EndPaint();
   return damage;
 }
 
