@@ -4,6 +4,7 @@
 #include "runtime/package/Drawing.h"
 #include "runtime/paint/Painter.h"
 #include "runtime/text/TextField.h"
+#include "support/Pixels.h"
 
 namespace pembrin {
 namespace {
@@ -110,9 +111,8 @@ TEST_F(Painting, DrawingsCopiedFromBitmapsLookLikeDrawingsPaintedAsVectors) {
     for (int y = 0; y < 720; ++y) {
       const uint32_t *a = copied.GetCanvas().Row(y), *b = drawn.GetCanvas().Row(y);
       for (int x = 0; x < 1280; ++x) {
-        int most = 0;
-        for (const int shift : {0, 8, 16})
-          most = std::max(most, std::abs(int(a[x] >> shift & 255) - int(b[x] >> shift & 255)));
+        // Solid canvases: what their alpha bytes hold means nothing.
+        const int most = ChannelDifference(a[x] | 0xff000000, b[x] | 0xff000000);
         worst = std::max(worst, most);
         differing += most > 8;
       }
@@ -171,12 +171,8 @@ TEST(Drawing, ItsPaintLooksAsLibrsvgDrawsItAndKeepsFadedPartsWhenSkewed) {
     int worst = 0, painted = 0;
     for (int y = 0; y < 240; ++y) {
       for (int x = 0; x < 240; ++x) {
-        const uint32_t a = replayed.Row(y)[x], b = drawn.Row(y)[x];
-        int most = 0;
-        for (const int shift : {0, 8, 16, 24})
-          most = std::max(most, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
-        worst = std::max(worst, most);
-        painted += b != 0;
+        worst = std::max(worst, ChannelDifference(replayed.Row(y)[x], drawn.Row(y)[x]));
+        painted += drawn.Row(y)[x] != 0;
       }
     }
     EXPECT_GT(painted, 1000) << matrix.tx;

@@ -5,13 +5,14 @@
 #include <unordered_set>
 
 #include "runtime/base/Trace.h"
+#include "runtime/package/Figure.h"
 #include "runtime/paint/Canvas.h"
 
 namespace pembrin {
 namespace {
 
-// A recording not replayed in so many paints, a hundred seconds of playing, is dropped; and they are looked over once
-// in so many.
+// A figure or recording not painted in so many paints, a hundred seconds of playing, is dropped; and they are looked
+// over once in so many.
 constexpr uint64_t UnusedPaints = 2400, PaintsBetweenSweeps = 240;
 
 uint64_t lastSerial = 0;
@@ -37,6 +38,7 @@ void Drawing::EndPaint() {
   std::erase_if(recorded, [](const Drawing* drawing) {
     if (paints - drawing->lastUse_ <= UnusedPaints) return false;
     drawing->recording_.reset();
+    drawing->figure_.reset();
     return true;
   });
 }
@@ -44,27 +46,40 @@ void Drawing::EndPaint() {
 size_t Drawing::Recordings() { return recorded.size(); }
 
 void Drawing::Paint(cairo_t* cr) const {
-  // A recording keeps the tolerance that it was drawn with, so a paint that allows another needs another recording.
-  const double tolerance = cairo_get_tolerance(cr);
-  if (!recording_ || recordedTolerance_ != tolerance) {
-    if (unreadable_) return;
-    // Parsed only to be recorded: the tree would take more memory than the recording.
-    const std::shared_ptr<void> handle = Parse(svg_);
-    unreadable_ = !handle;
-    if (!handle) return;
-    recording_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
-    recordedTolerance_ = tolerance;
-    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(recording_.get()), cairo_destroy);
-    cairo_set_tolerance(pen.get(), tolerance);
-    const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
-    rsvg_handle_render_document(static_cast<RsvgHandle*>(handle.get()), pen.get(), &viewport, nullptr);
-    recorded.insert(this);
+  if (!figure_ && !unfigured_) {
+    if (auto figure = Figure::Read(svg_, bounds)) {
+      figure_ = std::make_unique<const Figure>(std::move(*figure));
+      recorded.insert(this);
+    } else {
+      unfigured_ = true;
+    }
   }
   lastUse_ = paints;
+  if (figure_) return figure_->Paint(cr);
+  // A recording keeps the tolerance that it was drawn with, so a paint that allows another needs another recording.
+  if (const double tolerance = cairo_get_tolerance(cr); !recording_ || recordedTolerance_ != tolerance) {
+    Record(tolerance);
+  }
+  if (!recording_) return;
   cairo_save(cr);
   cairo_set_source_surface(cr, recording_.get(), 0, 0);
   cairo_paint(cr);
   cairo_restore(cr);
+}
+
+void Drawing::Record(double tolerance) const {
+  if (unreadable_) return;
+  // Parsed only to be recorded: the tree would take more memory than the recording.
+  const std::shared_ptr<void> handle = Parse(svg_);
+  unreadable_ = !handle;
+  if (!handle) return;
+  recording_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
+  recordedTolerance_ = tolerance;
+  const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(recording_.get()), cairo_destroy);
+  cairo_set_tolerance(pen.get(), tolerance);
+  const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
+  rsvg_handle_render_document(static_cast<RsvgHandle*>(handle.get()), pen.get(), &viewport, nullptr);
+  recorded.insert(this);
 }
 
 bool Drawing::Covers(Point point) const {

@@ -12,6 +12,8 @@ using cairo_surface_t = struct _cairo_surface;
 namespace pembrin {
 
 /// An SVG picture of a package, shared by all that show it and recorded when it is first painted.
+class Figure;
+
 class Drawing {
  public:
   /// `svg` must outlive the drawing.
@@ -20,10 +22,10 @@ class Drawing {
   Drawing(const Drawing&) = delete;
   Drawing& operator=(const Drawing&) = delete;
 
-  /// After each paint: drops the recordings that no paint has used for a while, so that the memory that they take
-  /// stays with the scenes lately played.
+  /// After each paint: drops the figures and recordings that no paint has used for a while, so that the memory that
+  /// they take stays with the scenes lately played.
   static void EndPaint();
-  /// How many drawings hold a recording.
+  /// How many drawings hold a figure or a recording.
   static size_t Recordings();
 
   void Paint(cairo_t* cr) const;
@@ -35,10 +37,14 @@ class Drawing {
   const uint64_t serial;  ///< no two drawings of one run share it
 
  private:
+  void Record(double tolerance) const;
+
   std::string_view svg_;
-  mutable bool unreadable_ = false;
-  /// What librsvg drew of it, replayed at each paint: walking the SVG tree and measuring its paths again cost more
-  /// than filling them.
+  mutable bool unreadable_ = false, unfigured_ = false;
+  /// Its shapes, painted straight onto the canvas.
+  mutable std::unique_ptr<const Figure> figure_;
+  /// For a drawing that is not read into a figure, what librsvg drew of it, replayed at each paint: walking the SVG
+  /// tree and measuring its paths again cost more than filling them.
   mutable std::shared_ptr<cairo_surface_t> recording_;
   mutable double recordedTolerance_ = 0;
   mutable uint64_t lastUse_ = 0;  ///< the paint that last replayed the recording

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "format/Geometry.h"
+
+namespace pembrin {
+
+/// A drawing read into the shapes that make it, each filled and stroked straight onto the canvas. Replaying what
+/// librsvg recorded of it costs more, since Cairo plays a recording into a bitmap of its own first and then copies
+/// that; far more when the drawing is turned.
+///
+/// It reads what the packer writes of a drawing: groups, paths and the basic shapes, clip paths, solid colours and
+/// strokes. Anything else leaves it unread, and the drawing to librsvg.
+class Figure {
+ public:
+  /// Nothing where the SVG holds more than that, or is not well formed. `viewport` is where its view box goes, which
+  /// has to be the view box itself.
+  static std::optional<Figure> Read(std::string_view svg, const Rect& viewport);
+
+  void Paint(cairo_t* cr) const;
+
+  struct Colour {
+    double red = 0, green = 0, blue = 0, alpha = 1;
+  };
+  /// How a stroke is drawn.
+  struct Line {
+    double width = 1, miterLimit = 4, dashOffset = 0;
+    int cap = CAIRO_LINE_CAP_BUTT, join = CAIRO_LINE_JOIN_MITER;
+    std::vector<double> dashes;
+  };
+  /// One shape to fill and stroke, or a clip to narrow what the shapes after it may paint, until `restores`.
+  struct Step {
+    enum Kind { Shape, Clip, Unclip } kind = Shape;
+    Matrix matrix;            ///< from the shape's own coordinates to the drawing's
+    size_t from = 0, to = 0;  ///< its path, in `path_`
+    std::optional<Colour> fill, stroke;
+    bool evenOdd = false;
+    Line line;
+  };
+
+ private:
+  std::vector<cairo_path_data_t> path_;
+  std::vector<Step> steps_;
+
+  friend class FigureReader;
+};
+
+}  // namespace pembrin
