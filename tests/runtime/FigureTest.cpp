@@ -88,6 +88,7 @@ TEST(Figure, LeavesToLibrsvgWhatItDoesNotRead) {
           R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><circle r="9"/></svg>)svg",  // elsewhere
           R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100"><circle r="9"/>)svg",
           R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100"><g transform="spin(3)"/></svg>)svg",
+          R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100"><g transform="scale(0)"/></svg>)svg",
       }) {
     EXPECT_FALSE(Figure::Read(svg, Box)) << svg;
   }

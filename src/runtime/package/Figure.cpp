@@ -123,6 +123,11 @@ std::optional<Matrix> ReadTransform(std::string_view text) {
     }
     matrix = matrix * step;
   }
+  // Cairo refuses a matrix that it cannot invert, and then paints nothing more on the whole canvas.
+  const double determinant = matrix.a * matrix.d - matrix.b * matrix.c;
+  if (!std::isfinite(determinant) || determinant == 0 || !std::isfinite(matrix.tx) || !std::isfinite(matrix.ty)) {
+    return std::nullopt;
+  }
   return matrix;
 }
 
@@ -190,6 +195,7 @@ class PathBuilder {
     const auto angle = [](double ux, double uy, double vx, double vy) {
       return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
     };
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return LineTo(to);
     const double start = angle(1, 0, (x1 - cx1) / rx, (y1 - cy1) / ry);
     double turn = angle((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
     if (!sweep && turn > 0) turn -= 2 * std::numbers::pi;
