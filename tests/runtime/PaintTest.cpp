@@ -90,6 +90,60 @@ TEST_F(Painting, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
   }
 }
 
+// A picture that hides all beneath it and counts its paints.
+class Mural : public Artwork {
+ public:
+  Rect Box() const override { return {0, 0, 1280, 720}; }
+  Rect Opaque() const override { return Box(); }
+  uint64_t Stamp() const override { return 77; }
+  void Paint(cairo_t* cr, double) const override {
+    ++paints;
+    SetColor(cr, 0x336699);
+    AddRoundedRect(cr, {0, 0, 1280, 720});
+    cairo_fill(cr);
+    SetColor(cr, 0xffcc00);
+    cairo_arc(cr, 640.3, 360.6, 200, 0, 7);
+    cairo_fill(cr);
+  }
+  std::string ClassName() const override { return "Mural"; }
+
+  mutable int paints = 0;
+};
+
+TEST_F(Painting, AScreenClosedOverAStillStageShowsItAgainWithoutPaintingIt) {
+  const auto mural = std::make_shared<Mural>();
+  player.Run([&] { stage.AddChild(mural); });
+  art.Clip("dot", {.placements = {{art.Panel({100, 100, 20, 20}, Red)}}});
+  art.Clip("screen", {.placements = {{art.Panel({0, 0, 1280, 720}, White)}, {art.Panel({500, 300, 90, 40}, Red)}}});
+  Clip& dot = Show("dot");
+  painter.Paint(player);
+  dot.SetPosition(10, 0);
+  painter.Paint(player);  // the mural, standing still, goes into the backdrop
+  ASSERT_EQ(mural->paints, 2);
+  // A screen covers the stage and then closes.
+  Clip& screen = Show("screen");
+  painter.Paint(player);
+  screen.SetPosition(0, 5);
+  painter.Paint(player);
+  player.Run([&] { screen.RemoveFromParent(); });
+  const int before = mural->paints;
+  painter.Paint(player);
+  EXPECT_EQ(mural->paints, before) << "copied from the backdrop put away";
+  Painter fresh(Canvas(1280, 720, Canvas::Solid));
+  fresh.Paint(player);
+  EXPECT_EQ(DifferentPixels(painter.GetCanvas(), fresh.GetCanvas()), 0);
+  // Hidden and shown again, it comes back from the backdrop put away; moved, it is painted anew.
+  const int painted = mural->paints;
+  mural->visible = false;
+  painter.Paint(player);
+  mural->visible = true;
+  painter.Paint(player);
+  EXPECT_EQ(mural->paints, painted);
+  mural->SetPosition(3, 0);
+  painter.Paint(player);
+  EXPECT_EQ(mural->paints, painted + 1);
+}
+
 TEST_F(Painting, DrawingsCopiedFromBitmapsLookLikeDrawingsPaintedAsVectors) {
   const auto blob = art.Drawing({-60, -60, 120, 120}, R"(<circle r="60" fill="teal"/><path d="M-50 0L9-55 40 40z"/>)");
   art.Clip("actor", {.placements = {{blob}, {art.Text("Oi", {-20, -20, 90, 40})}}});

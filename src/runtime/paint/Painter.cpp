@@ -67,8 +67,31 @@ std::optional<Rasters::Placed> Painter::RasterOf(const PaintItem& item) {
 }
 
 void Painter::UpdateBackdrop(const PaintList& items) {
-  const auto stillIn = std::ranges::mismatch(inBackdrop_, items, {}, {}, &PaintItem::signature).in1;
-  if (!shown_ || stillIn != inBackdrop_.end()) inBackdrop_.clear();
+  const auto beneath = [&](const std::vector<uint64_t>& signatures) {
+    return std::ranges::mismatch(signatures, items, {}, {}, &PaintItem::signature).in1 == signatures.end();
+  };
+  if (!shown_) {
+    putAway_.reset();
+    inBackdrop_.clear();
+  } else {
+    // A backdrop that is no longer beneath is put away, in case its items come back, as the menu's do when a screen
+    // over it closes; and one put away comes back when its items do and it holds more than the one in use.
+    const bool stale = !beneath(inBackdrop_);
+    const size_t kept = stale ? 0 : inBackdrop_.size();
+    const bool back = putAway_ && putAway_->signatures.size() > kept && beneath(putAway_->signatures);
+    if (stale || back) {
+      std::optional<PutAway> before = std::exchange(putAway_, std::nullopt);
+      if (!inBackdrop_.empty()) putAway_ = PutAway{*std::exchange(backdrop_, std::nullopt), std::move(inBackdrop_)};
+      inBackdrop_.clear();
+      if (back) {
+        backdrop_.emplace(std::move(before->canvas));
+        inBackdrop_ = std::move(before->signatures);
+        paintsSinceBackdrop_ = 0;
+        return;
+      }
+      if (!putAway_) putAway_ = std::move(before);
+    }
+  }
   if (!shown_ || (!inBackdrop_.empty() && ++paintsSinceBackdrop_ < PaintsBetweenBackdrops)) return;
 
   // Up to the last large item of those that have not changed: small ones are cheap, and likely to move again.

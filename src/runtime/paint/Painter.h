@@ -50,6 +50,12 @@ class Painter {
   std::optional<Canvas> backdrop_;
   std::vector<uint64_t> inBackdrop_;
   int paintsSinceBackdrop_ = 0;
+  /// The backdrop before the one in use, and the items painted in it.
+  struct PutAway {
+    Canvas canvas;
+    std::vector<uint64_t> signatures;
+  };
+  std::optional<PutAway> putAway_;
 
   std::map<uint64_t, Bitmap> bitmaps_;  ///< of filtered and cached layers, by signature
   Rasters rasters_;
