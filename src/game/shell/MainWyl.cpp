@@ -8,15 +8,16 @@ namespace pembrin {
 
 MainWyl::MainWyl(Stage* stage) : stage_(stage) {
   subs.clear();  // no file has lines for no language, so only those that show in every language are left
-  startEpisode = [this](int, bool) { StartWyl(false); };
+  startEpisode = [this](int, bool) { StartWyl(); };
   if (!stage_) return;
   stage_->scaleMode = Stage::ScaleMode::ExactFit;
-  StartWyl(false);
+  StartWyl();
 }
 
-void MainWyl::StartWyl(bool skipIntro) {
+// Always from its intro: the package alone has no menu whose choice could skip it.
+void MainWyl::StartWyl() {
   Trace("starting wyl (external)");
-  if (const auto refusal = LaunchEpisode(*stage_, *this, "wyl", skipIntro)) Trace("cannot start wyl: " + *refusal);
+  if (const auto refusal = LaunchEpisode(*stage_, *this, "wyl", false)) Trace("cannot start wyl: " + *refusal);
 }
 
 void MainWyl::UnlockWyl(const std::string& code) { Trace("would unlock for Zun: " + code); }
@@ -27,7 +28,7 @@ int MainWyl::FullTotalFailCount() const { return WylMain::instance ? WylMain::in
 
 // The menu button comes back here; the episode starts again from its intro.
 void MainWyl::Refresh() {
-  if (stage_) StartWyl(false);
+  if (stage_) StartWyl();
 }
 
 }  // namespace pembrin

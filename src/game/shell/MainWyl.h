@@ -25,7 +25,7 @@ class MainWyl : public MenuModel {
   std::string ClassName() const override { return "MainWyl"; }
 
  private:
-  void StartWyl(bool skipIntro);
+  void StartWyl();
 
   Stage* stage_ = nullptr;
 };

@@ -11,9 +11,10 @@ using cairo_surface_t = struct _cairo_surface;
 
 namespace pembrin {
 
-/// An SVG picture of a package, shared by all that show it and recorded when it is first painted.
 class Figure;
 
+/// An SVG picture of a package, shared by all that show it, and read into a figure, or else recorded, when it is first
+/// painted.
 class Drawing {
  public:
   /// `svg` must outlive the drawing.
@@ -47,7 +48,7 @@ class Drawing {
   /// tree and measuring its paths again cost more than filling them.
   mutable std::shared_ptr<cairo_surface_t> recording_;
   mutable double recordedTolerance_ = 0;
-  mutable uint64_t lastUse_ = 0;  ///< the paint that last replayed the recording
+  mutable uint64_t lastUse_ = 0;  ///< the paint that last painted it
 };
 
 }  // namespace pembrin

@@ -2,11 +2,14 @@
 
 #include <cairo.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <string>
+
+#include "runtime/paint/Canvas.h"
 
 namespace pembrin {
 namespace {
@@ -91,6 +94,13 @@ class Numbers {
   size_t at_ = 0;
 };
 
+// A text that is one number and nothing else.
+std::optional<double> ReadNumber(std::string_view text) {
+  Numbers numbers(text);
+  const auto value = numbers.Number();
+  return value && numbers.AtEnd() ? value : std::nullopt;
+}
+
 std::optional<Matrix> ReadTransform(std::string_view text) {
   Matrix matrix;
   Numbers numbers(text);
@@ -124,10 +134,7 @@ std::optional<Matrix> ReadTransform(std::string_view text) {
     matrix = matrix * step;
   }
   // Cairo refuses a matrix that it cannot invert, and then paints nothing more on the whole canvas.
-  const double determinant = matrix.a * matrix.d - matrix.b * matrix.c;
-  if (!std::isfinite(determinant) || determinant == 0 || !std::isfinite(matrix.tx) || !std::isfinite(matrix.ty)) {
-    return std::nullopt;
-  }
+  if (matrix.Flat() || !std::isfinite(matrix.tx) || !std::isfinite(matrix.ty)) return std::nullopt;
   return matrix;
 }
 
@@ -246,9 +253,9 @@ bool ReadPathData(std::string_view text, PathBuilder& path) {
   char command = 0;
   Point control;  // the last curve's second control point, for the smooth curves
   char last = 0;
-  if (const auto first = Numbers(text).Letter(); !numbers.AtEnd() && first != 'M' && first != 'm') return false;
   while (!numbers.AtEnd()) {
     if (const auto letter = numbers.Letter()) {
+      if (command == 0 && *letter != 'M' && *letter != 'm') return false;  // a path begins with a move
       command = *letter;
     } else if (command == 0 || command == 'z' || command == 'Z') {
       return false;
@@ -351,10 +358,7 @@ struct Element {
   }
   double Number(std::string_view name, double otherwise = 0) const {
     const auto text = Get(name);
-    if (!text) return otherwise;
-    Numbers numbers(*text);
-    const auto value = numbers.Number();
-    return value && numbers.AtEnd() ? *value : std::nan("");
+    return text ? ReadNumber(*text).value_or(std::nan("")) : otherwise;
   }
 };
 
@@ -502,11 +506,9 @@ class FigureReader {
   // Whether it is a presentation attribute, which it then applies.
   bool Restyle(Style& style, std::string_view name, std::string_view value) {
     const auto number = [&](double& into) {
-      Numbers numbers(value);
-      const auto read = numbers.Number();
-      if (!read || !numbers.AtEnd()) return false;
-      into = *read;
-      return true;
+      const auto read = ReadNumber(value);
+      if (read) into = *read;
+      return read.has_value();
     };
     if (name == "fill") {
       style.fill = value;
@@ -706,9 +708,7 @@ void Figure::Paint(cairo_t* cr) const {
       }
       continue;
     }
-    const cairo_matrix_t matrix{step.matrix.a, step.matrix.b,  step.matrix.c,
-                                step.matrix.d, step.matrix.tx, step.matrix.ty};
-    cairo_transform(cr, &matrix);
+    Transform(cr, step.matrix);
     cairo_path_t path{CAIRO_STATUS_SUCCESS, const_cast<cairo_path_data_t*>(path_.data() + step.from),
                       int(step.to - step.from)};
     cairo_new_path(cr);
@@ -719,7 +719,6 @@ void Figure::Paint(cairo_t* cr) const {
       cairo_save(cr);
       ++clips;
       cairo_clip(cr);
-      cairo_get_matrix(cr, &outer);
       continue;
     }
     if (step.fill) {

@@ -33,7 +33,7 @@ class Figure {
     int cap = CAIRO_LINE_CAP_BUTT, join = CAIRO_LINE_JOIN_MITER;
     std::vector<double> dashes;
   };
-  /// One shape to fill and stroke, or a clip to narrow what the shapes after it may paint, until `restores`.
+  /// One shape to fill and stroke, or a clip that narrows what the shapes after it may paint, until its unclip.
   struct Step {
     enum Kind { Shape, Clip, Unclip } kind = Shape;
     Matrix matrix;            ///< from the shape's own coordinates to the drawing's
