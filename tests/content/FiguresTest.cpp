@@ -1,14 +1,12 @@
 // Holds the game's own drawings, painted from their shapes, to librsvg's paint of them.
 
 #include <gtest/gtest.h>
-#include <librsvg/rsvg.h>
 
 #include "format/Envelope.h"
 #include "game/shell/GameCode.h"
 #include "runtime/Player.h"
 #include "runtime/package/Figure.h"
 #include "runtime/package/Reading.h"
-#include "runtime/paint/Canvas.h"
 #include "runtime/services/AssetPack.h"
 #include "support/Pixels.h"
 
@@ -41,33 +39,11 @@ TEST(Figures, EveryDrawingOfTheGameIsReadAndPaintsAsLibrsvgPaintsIt) {
       const double scale = std::min(1.0, 120 / std::max(bounds.width, bounds.height));
       const Matrix matrix = Matrix::Of({80.3, 80.6}, {scale, scale}, 23) *
                             Matrix{1, 0, 0, 1, -(bounds.x + bounds.width / 2), -(bounds.y + bounds.height / 2)};
-      const auto paint = [&](const std::function<void(cairo_t*)>& how) {
-        Canvas canvas(160, 160, Canvas::Transparent);
-        {
-          const Pen pen(canvas);
-          cairo_set_tolerance(pen, 0.1);
-          Transform(pen, matrix);
-          how(pen);
-        }
-        cairo_surface_flush(canvas.Surface());
-        return canvas;
-      };
-      const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
-          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
-      ASSERT_TRUE(handle);
-      const Canvas ours = paint([&](cairo_t* cr) { figure->Paint(cr); });
-      const Canvas theirs = paint([&](cairo_t* cr) {
-        const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
-        rsvg_handle_render_document(handle.get(), cr, &viewport, nullptr);
-      });
-      for (int y = 0; y < 160; ++y) {
-        for (int x = 0; x < 160; ++x) {
-          const int most = ChannelDifference(ours.Row(y)[x], theirs.Row(y)[x]);
-          worst = std::max(worst, most);
-          differing += most > 8;
-          painted += theirs.Row(y)[x] != 0;
-        }
-      }
+      const Comparison comparison =
+          CompareWithLibrsvg(svg, bounds, matrix, 160, 0.1, [&](cairo_t* cr) { figure->Paint(cr); });
+      worst = std::max(worst, comparison.worst);
+      differing += comparison.differing;
+      painted += comparison.painted;
     }
   }
   EXPECT_GT(drawings, 3000);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <librsvg/rsvg.h>
 
 #include "runtime/package/Figure.h"
-#include "runtime/paint/Canvas.h"
 #include "support/Pixels.h"
 
 namespace pembrin {
@@ -18,32 +16,10 @@ std::string Document(const std::string& shapes) {
 int WorstDifference(const std::string& svg) {
   const auto figure = Figure::Read(svg, Box);
   if (!figure) return -1;
-  const auto paint = [&](const std::function<void(cairo_t*)>& how) {
-    Canvas canvas(200, 200, Canvas::Transparent);
-    {
-      const Pen pen(canvas);
-      Transform(pen, Matrix::Of({100.4, 99.7}, {1.6, 1.5}, 17));
-      how(pen);
-    }
-    cairo_surface_flush(canvas.Surface());
-    return canvas;
-  };
-  const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
-  const Canvas ours = paint([&](cairo_t* cr) { figure->Paint(cr); });
-  const Canvas theirs = paint([&](cairo_t* cr) {
-    const RsvgRectangle viewport{Box.x, Box.y, Box.width, Box.height};
-    rsvg_handle_render_document(handle.get(), cr, &viewport, nullptr);
-  });
-  int worst = 0, painted = 0;
-  for (int y = 0; y < 200; ++y) {
-    for (int x = 0; x < 200; ++x) {
-      painted += theirs.Row(y)[x] != 0;
-      worst = std::max(worst, ChannelDifference(ours.Row(y)[x], theirs.Row(y)[x]));
-    }
-  }
-  EXPECT_GT(painted, 50) << svg;
-  return worst;
+  const Comparison comparison = CompareWithLibrsvg(svg, Box, Matrix::Of({100.4, 99.7}, {1.6, 1.5}, 17), 200, 0.1,
+                                                   [&](cairo_t* cr) { figure->Paint(cr); });
+  EXPECT_GT(comparison.painted, 50) << svg;
+  return comparison.worst;
 }
 
 TEST(Figure, PaintsTheShapesAndPathsOfTheGamesDrawingsAsLibrsvgDoes) {

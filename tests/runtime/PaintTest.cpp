@@ -1,5 +1,3 @@
-#include <librsvg/rsvg.h>
-
 #include "runtime/RuntimeTest.h"
 #include "runtime/package/Drawing.h"
 #include "runtime/paint/Painter.h"
@@ -192,24 +190,6 @@ TEST(Drawing, ItsPaintLooksAsLibrsvgDrawsItAndKeepsFadedPartsWhenSkewed) {
   };
   const std::string svg = svgOf(solid), fadedSvg = svgOf(solid + faded);
   const Drawing drawing(svg, bounds, {}), fadedDrawing(fadedSvg, bounds, {});
-  const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
-  ASSERT_TRUE(handle);
-  const auto paint = [&](const Matrix& matrix, double tolerance, const std::function<void(cairo_t*)>& how) {
-    Canvas canvas(240, 240, Canvas::Transparent);
-    {
-      const Pen pen(canvas);
-      cairo_set_tolerance(pen, tolerance);
-      Transform(pen, matrix);
-      how(pen);
-    }
-    cairo_surface_flush(canvas.Surface());
-    return canvas;
-  };
-  const auto byLibrsvg = [&](cairo_t* cr) {
-    const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
-    rsvg_handle_render_document(handle.get(), cr, &viewport, nullptr);
-  };
   struct Case {
     Matrix matrix;
     double tolerance;
@@ -220,15 +200,8 @@ TEST(Drawing, ItsPaintLooksAsLibrsvgDrawsItAndKeepsFadedPartsWhenSkewed) {
                                                            {Matrix::Of({120, 120}, {1.6, 1.6}, 33), 0.1},
                                                            {Matrix::Of({121.5, 118.25}, {0.6, 0.6}, 200), 0.2},
                                                            {Matrix::Of({119, 121}, {1.7, 1.2}, 71), 0.1}}) {
-    const Canvas replayed = paint(matrix, tolerance, [&](cairo_t* cr) { drawing.Paint(cr); });
-    const Canvas drawn = paint(matrix, tolerance, byLibrsvg);
-    int worst = 0, painted = 0;
-    for (int y = 0; y < 240; ++y) {
-      for (int x = 0; x < 240; ++x) {
-        worst = std::max(worst, ChannelDifference(replayed.Row(y)[x], drawn.Row(y)[x]));
-        painted += drawn.Row(y)[x] != 0;
-      }
-    }
+    const auto [worst, differing, painted] =
+        CompareWithLibrsvg(svg, bounds, matrix, 240, tolerance, [&](cairo_t* cr) { drawing.Paint(cr); });
     EXPECT_GT(painted, 1000) << matrix.tx;
     // The same paths, filled with the same tolerance: only the smoothing of an edge may differ, and little.
     EXPECT_LE(worst, 8) << matrix.tx;
@@ -237,7 +210,7 @@ TEST(Drawing, ItsPaintLooksAsLibrsvgDrawsItAndKeepsFadedPartsWhenSkewed) {
   const Matrix skewed = Matrix::Of({120, 120}, {1.7, 1.2}, 71);
   const Point corner = skewed.Apply(Point{-50, -40});
   const uint32_t pixel =
-      paint(skewed, 0.1, [&](cairo_t* cr) { fadedDrawing.Paint(cr); }).Row(int(corner.y))[int(corner.x)];
+      PaintedCanvas(240, skewed, 0.1, [&](cairo_t* cr) { fadedDrawing.Paint(cr); }).Row(int(corner.y))[int(corner.x)];
   EXPECT_NEAR(pixel >> 24, 128, 2);
   EXPECT_NEAR(pixel >> 16 & 255, 0xe2 / 2.0, 2);
 }
