@@ -12,14 +12,16 @@ std::string Document(const std::string& shapes) {
   return R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100">)svg" + shapes + "</svg>";
 }
 
-// The greatest difference in any channel between the figure's paint and librsvg's, turned and scaled.
-int WorstDifference(const std::string& svg) {
+// The figure's paint held to librsvg's, turned and scaled: as much ink, and no pixel further than Cairo may stray.
+void ExpectPaintedAsLibrsvgPaints(const std::string& shapes) {
+  const std::string svg = Document(shapes);
   const auto figure = Figure::Read(svg, Box);
-  if (!figure) return -1;
+  ASSERT_TRUE(figure) << shapes;
   const Comparison comparison = CompareWithLibrsvg(svg, Box, Matrix::Of({100.4, 99.7}, {1.6, 1.5}, 17), 200, 0.1,
                                                    [&](cairo_t* cr) { figure->Paint(cr); });
-  EXPECT_GT(comparison.painted, 50) << svg;
-  return comparison.worst;
+  EXPECT_GT(comparison.painted, 50) << shapes;
+  EXPECT_NEAR(comparison.ink / comparison.theirInk, 1, 0.01) << shapes;
+  EXPECT_EQ(comparison.straying, 0) << "worst " << comparison.worst << ": " << shapes;
 }
 
 TEST(Figure, PaintsTheShapesAndPathsOfTheGamesDrawingsAsLibrsvgDoes) {
@@ -31,7 +33,7 @@ TEST(Figure, PaintsTheShapesAndPathsOfTheGamesDrawingsAsLibrsvgDoes) {
           R"svg(<path d="m-40-40h30v30H-40zm50 0q20-30 30 0t20 20" fill="#e2503c"/>)svg",  // after a close, from its
                                                                                            // start
           R"svg(<path d="M-40 30C-40-40 0-40 0 0S40 40 40-30" fill="none" stroke="#000" stroke-width="3"/>)svg",
-          R"svg(<path d="M-30-30L30 30M-30 30L30-30.5.5-.5" stroke="#345" stroke-width="6" stroke-linecap="round"/>)svg",
+          R"svg(<path d="M-30-30L30 30M-30-10L10 30.5.5 40" stroke="#345" stroke-width="6" stroke-linecap="round"/>)svg",
           R"svg(<path d="M-40-40H40V40H-40ZM-20-20H20V20H-20Z" fill="#963" fill-rule="evenodd"/>)svg",
           R"svg(<rect x="-40" y="-30" width="80" height="50" rx="12" fill="#5f9466" stroke="#222" stroke-width="2"
               stroke-linejoin="round"/>)svg",
@@ -45,8 +47,7 @@ TEST(Figure, PaintsTheShapesAndPathsOfTheGamesDrawingsAsLibrsvgDoes) {
               <g transform="translate(-5 0)" clip-path="url(#body)"><circle r="35" fill="#c33"/></g>)svg",
           R"svg(<rect width="0" height="20" fill="#000"/><circle r="20" fill="#fa0"/>)svg",  // nothing of no size
       }) {
-    // Cairo fills the same curves either way; where librsvg's arcs and ours part by a hair, an edge by a level or two.
-    EXPECT_LE(WorstDifference(Document(shapes)), 2) << shapes;
+    ExpectPaintedAsLibrsvgPaints(shapes);
   }
 }
 

@@ -200,11 +200,12 @@ TEST(Drawing, ItsPaintLooksAsLibrsvgDrawsItAndKeepsFadedPartsWhenSkewed) {
                                                            {Matrix::Of({120, 120}, {1.6, 1.6}, 33), 0.1},
                                                            {Matrix::Of({121.5, 118.25}, {0.6, 0.6}, 200), 0.2},
                                                            {Matrix::Of({119, 121}, {1.7, 1.2}, 71), 0.1}}) {
-    const auto [worst, differing, painted] =
+    const Comparison comparison =
         CompareWithLibrsvg(svg, bounds, matrix, 240, tolerance, [&](cairo_t* cr) { drawing.Paint(cr); });
-    EXPECT_GT(painted, 1000) << matrix.tx;
-    // The same paths, filled with the same tolerance: only the smoothing of an edge may differ, and little.
-    EXPECT_LE(worst, 8) << matrix.tx;
+    EXPECT_GT(comparison.painted, 1000) << matrix.tx;
+    // The same paths with the same tolerance: only the smoothing of an edge may differ, by no more than Cairo's own.
+    EXPECT_EQ(comparison.straying, 0) << "worst " << comparison.worst << " at " << matrix.tx;
+    EXPECT_NEAR(comparison.ink / comparison.theirInk, 1, 0.005) << matrix.tx;
   }
   // Turned and stretched unevenly, librsvg drawing straight onto the canvas leaves out a part faded on its own.
   const Matrix skewed = Matrix::Of({120, 120}, {1.7, 1.2}, 71);

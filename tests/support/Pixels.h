@@ -21,6 +21,14 @@ inline int ChannelDifference(uint32_t one, uint32_t other) {
   return most;
 }
 
+/// How far Cairo's smoothing of an edge may stray from the share of each pixel that lies inside, which the filler
+/// paints: Cairo samples 15 rows of a pixel, so along a nearly level edge it strays by up to 1/15, 15 of 255 in this
+/// measure.
+constexpr int CairoSampling = 16;
+/// The same where curves are painted with `tolerance`: the lines that Cairo fills in place of a curve may stray from
+/// it by as much, and the filler's by a quarter of it.
+constexpr int CairoStray(double tolerance) { return CairoSampling + int(tolerance * 255); }
+
 /// A transparent canvas of `size` pixels a side, on which `how` has painted under `matrix`.
 inline Canvas PaintedCanvas(int size, const Matrix& matrix, double tolerance,
                             const std::function<void(cairo_t*)>& how) {
@@ -37,9 +45,10 @@ inline Canvas PaintedCanvas(int size, const Matrix& matrix, double tolerance,
 
 /// A paint of an SVG drawing held to librsvg's paint of it.
 struct Comparison {
-  int worst = 0;      ///< the greatest difference of a channel
-  int differing = 0;  ///< pixels that differ by more than 8 of 255
-  int painted = 0;    ///< pixels that librsvg painted
+  int worst = 0;                 ///< the greatest difference of a channel
+  int straying = 0;              ///< pixels that differ by more than Cairo may stray
+  int painted = 0;               ///< pixels that librsvg painted
+  double ink = 0, theirInk = 0;  ///< the alpha of every pixel added up, ours and librsvg's
 };
 
 inline Comparison CompareWithLibrsvg(std::string_view svg, const Rect& viewport, const Matrix& matrix, int size,
@@ -57,8 +66,10 @@ inline Comparison CompareWithLibrsvg(std::string_view svg, const Rect& viewport,
     for (int x = 0; x < size; ++x) {
       const int most = ChannelDifference(mine.Row(y)[x], theirs.Row(y)[x]);
       comparison.worst = std::max(comparison.worst, most);
-      comparison.differing += most > 8;
+      comparison.straying += most > CairoStray(tolerance);
       comparison.painted += theirs.Row(y)[x] != 0;
+      comparison.ink += mine.Row(y)[x] >> 24;
+      comparison.theirInk += theirs.Row(y)[x] >> 24;
     }
   }
   return comparison;

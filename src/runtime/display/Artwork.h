@@ -21,6 +21,9 @@ class Artwork : public DisplayObject {
   virtual bool FadesItself() const { return true; }
   /// Whether filling it costs enough that a bitmap of it, copied while it only moves, is the cheaper way to paint it.
   virtual bool CostsToFill() const { return false; }
+  /// Whether a clip through its edges leaves them as smooth as they are without one, so that it may be painted only
+  /// where it is needed.
+  virtual bool ClipsCleanly() const { return false; }
   virtual void Paint(cairo_t* cr, double alpha) const = 0;
 
   Artwork* AsArtwork() override { return this; }

@@ -16,6 +16,7 @@ class Shape : public Artwork {
   uint64_t Stamp() const override { return drawing_->serial; }
   bool FadesItself() const override { return false; }
   bool CostsToFill() const override { return true; }
+  bool ClipsCleanly() const override { return drawing_->ClipsCleanly(); }
   void Paint(cairo_t* cr, double) const override { drawing_->Paint(cr); }
   std::string ClassName() const override { return "Shape"; }
 

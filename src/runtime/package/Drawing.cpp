@@ -45,7 +45,7 @@ void Drawing::EndPaint() {
 
 size_t Drawing::Recordings() { return recorded.size(); }
 
-void Drawing::Paint(cairo_t* cr) const {
+const Figure* Drawing::GetFigure() const {
   if (!figure_ && !unfigured_) {
     if (auto figure = Figure::Read(svg_, bounds)) {
       figure_ = std::make_unique<const Figure>(std::move(*figure));
@@ -55,7 +55,16 @@ void Drawing::Paint(cairo_t* cr) const {
     }
   }
   lastUse_ = paints;
-  if (figure_) return figure_->Paint(cr);
+  return figure_.get();
+}
+
+bool Drawing::ClipsCleanly() const {
+  const Figure* figure = GetFigure();
+  return figure && figure->Straight();
+}
+
+void Drawing::Paint(cairo_t* cr) const {
+  if (const Figure* figure = GetFigure()) return figure->Paint(cr);
   // A recording keeps the tolerance that it was drawn with, so a paint that allows another needs another recording.
   if (const double tolerance = cairo_get_tolerance(cr); !recording_ || recordedTolerance_ != tolerance) {
     Record(tolerance);

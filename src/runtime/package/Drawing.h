@@ -30,6 +30,8 @@ class Drawing {
   static size_t Recordings();
 
   void Paint(cairo_t* cr) const;
+  /// Whether its figure fills itself straight into the bitmap, which a clip does not change.
+  bool ClipsCleanly() const;
   /// Whether there is paint at that point.
   bool Covers(Point point) const;
 
@@ -39,6 +41,7 @@ class Drawing {
 
  private:
   void Record(double tolerance) const;
+  const Figure* GetFigure() const;
 
   std::string_view svg_;
   mutable bool unreadable_ = false, unfigured_ = false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runtime/paint/Canvas.h"
+#include "runtime/paint/Filler.h"
 
 namespace pembrin {
 namespace {
@@ -692,10 +693,40 @@ std::optional<Figure> Figure::Read(std::string_view svg, const Rect& viewport) {
   if (!root || root->tag != "svg") return std::nullopt;
   FigureReader reader;
   if (!reader.Read(*root, viewport)) return std::nullopt;
+  reader.figure.straight_ = std::ranges::all_of(
+      reader.figure.steps_, [](const Step& step) { return step.kind == Step::Shape && step.line.dashes.empty(); });
   return std::move(reader.figure);
 }
 
+// Fills and strokes its shapes straight into the bitmap, where the bitmap and its clip allow. A figure that clips
+// itself or dashes its lines, of which the game has a few, is left to Cairo.
+bool Figure::PaintStraight(cairo_t* cr) const {
+  if (!straight_) return false;
+  const auto straight = Filler::Into(cr);
+  if (!straight) return false;
+  static Filler filler;
+  const double tolerance = cairo_get_tolerance(cr);
+  for (const Step& step : steps_) {
+    const std::span path(path_.data() + step.from, step.to - step.from);
+    const Matrix matrix = straight->matrix * step.matrix;
+    if (step.fill) {
+      filler.AddPath(path, matrix, tolerance);
+      filler.Fill(straight->target, {step.fill->red, step.fill->green, step.fill->blue, step.fill->alpha},
+                  step.evenOdd);
+    }
+    if (step.stroke) {
+      const Line& line = step.line;
+      filler.AddStroke(path, matrix, tolerance, {line.width, line.miterLimit, line.cap, line.join});
+      filler.Fill(straight->target, {step.stroke->red, step.stroke->green, step.stroke->blue, step.stroke->alpha},
+                  false);
+    }
+  }
+  cairo_surface_mark_dirty(cairo_get_group_target(cr));
+  return true;
+}
+
 void Figure::Paint(cairo_t* cr) const {
+  if (PaintStraight(cr)) return;
   cairo_save(cr);
   cairo_matrix_t outer;
   cairo_get_matrix(cr, &outer);

@@ -23,6 +23,8 @@ class Figure {
   static std::optional<Figure> Read(std::string_view svg, const Rect& viewport);
 
   void Paint(cairo_t* cr) const;
+  /// Whether it is filled straight into the bitmap, wherever that can be done: Cairo clips and dashes for it.
+  bool Straight() const { return straight_; }
 
   struct Colour {
     double red = 0, green = 0, blue = 0, alpha = 1;
@@ -44,8 +46,11 @@ class Figure {
   };
 
  private:
+  bool PaintStraight(cairo_t* cr) const;
+
   std::vector<cairo_path_data_t> path_;
   std::vector<Step> steps_;
+  bool straight_ = false;
 
   friend class FigureReader;
 };

@@ -142,9 +142,19 @@ void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> it
       cairo_clip(cr);
       cairo_set_source_surface(cr, raster->canvas->Surface(), raster->at.x, raster->at.y);
       cairo_paint_with_alpha(cr, item.alpha);
+    } else if (const Artwork& artwork = *item.object->AsArtwork(); artwork.ClipsCleanly()) {
+      for (const Rect& area : areas) {
+        const Rect part = area.Intersection(item.pixels);
+        if (part.Empty()) continue;
+        cairo_save(cr);
+        ClipTo(cr, part);
+        Transform(cr, item.matrix);
+        artwork.Paint(cr, item.alpha);
+        cairo_restore(cr);
+      }
     } else {
       Transform(cr, item.matrix);
-      item.object->AsArtwork()->Paint(cr, item.alpha);
+      artwork.Paint(cr, item.alpha);
     }
     cairo_restore(cr);
   }

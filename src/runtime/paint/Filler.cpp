@@ -1,0 +1,483 @@
+#include "runtime/paint/Filler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pembrin {
+namespace {
+
+// The cells of the rows filled together, at most: a band of a wide shape is a few rows.
+constexpr size_t BandCells = 1 << 16;
+// The pixels of a row in which no edge lies are painted together, in runs of blocks this wide.
+constexpr int BlockWidth = 8;
+// Lines in place of a curve lie inside it, so that a smooth edge would come out lighter all along by what they may
+// stray; Cairo's curves stray by much less than they may. They are made closer by this: more, shorter lines cross
+// no more rows.
+constexpr double Closer = 0.25;
+
+double Length(Point p) { return std::hypot(p.x, p.y); }
+Point operator+(Point p, Point q) { return {p.x + q.x, p.y + q.y}; }
+Point operator-(Point p, Point q) { return {p.x - q.x, p.y - q.y}; }
+Point operator*(Point p, double k) { return {p.x * k, p.y * k}; }
+double Cross(Point p, Point q) { return p.x * q.y - p.y * q.x; }
+double Dot(Point p, Point q) { return p.x * q.x + p.y * q.y; }
+
+/// How far the matrix stretches a line at most.
+double MostStretch(const Matrix& m) {
+  const double sum = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d, det = m.a * m.d - m.b * m.c;
+  return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+}
+
+/// Calls `to` with the points of a cubic Bézier curve after its start, as many as keep the lines between them within
+/// `tolerance` of it: the lines of n equal steps stray by at most 3/4 of the larger second difference over n².
+template <class To>
+void Flatten(Point p0, Point p1, Point p2, Point p3, double tolerance, const To& to) {
+  const double bend = std::max(Length(p0 - p1 * 2 + p2), Length(p1 - p2 * 2 + p3));
+  const int steps = std::clamp(int(std::ceil(std::sqrt(0.75 * bend / (tolerance * Closer)))), 1, 500);
+  for (int i = 1; i < steps; ++i) {
+    const double t = double(i) / steps, u = 1 - t;
+    const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+    to(Point{w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y});
+  }
+  to(p3);
+}
+
+/// Walks a path of Cairo's: `move` at the start of each subpath, `line` for each point after, and `close` where one
+/// is closed. After a close, a line starts a new subpath where the closed one began.
+template <class Move, class Line, class Close>
+void Walk(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance, const Move& move,
+          const Line& line, const Close& close) {
+  Point start, current;
+  bool open = false;
+  const auto point = [&](size_t at) { return matrix.Apply(Point{path[at].point.x, path[at].point.y}); };
+  for (size_t i = 0; i < path.size(); i += size_t(std::max(1, path[i].header.length))) {
+    const auto type = path[i].header.type;
+    if (type == CAIRO_PATH_CLOSE_PATH) {
+      if (open) close();
+      open = false;
+      current = start;
+      continue;
+    }
+    if (type == CAIRO_PATH_MOVE_TO) {
+      start = current = point(i + 1);
+      move(start);
+      open = true;
+      continue;
+    }
+    if (!open) {
+      start = current;
+      move(start);
+      open = true;
+    }
+    if (type == CAIRO_PATH_LINE_TO) {
+      current = point(i + 1);
+      line(current);
+    } else if (type == CAIRO_PATH_CURVE_TO) {
+      const Point end = point(i + 3);
+      Flatten(current, point(i + 1), point(i + 2), end, tolerance, line);
+      current = end;
+    }
+  }
+}
+
+uint32_t Scale(uint32_t pixel, uint32_t by) {
+  uint32_t redBlue = (pixel & 0xff00ff) * by + 0x800080;
+  redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+  uint32_t alphaGreen = ((pixel >> 8) & 0xff00ff) * by + 0x800080;
+  alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff)) & 0xff00ff00;
+  return redBlue | alphaGreen;
+}
+
+}  // namespace
+
+/// Builds the outline of a stroke in the path's coordinates, one side along the path and the other back, and adds it
+/// to the filler through the matrix. Each outline winds the same way, so where two overlap they still cover once.
+class Filler::Outline {
+ public:
+  Outline(Filler& filler, const Matrix& matrix, double tolerance, const Pen& pen)
+      : filler_(filler), matrix_(matrix), tolerance_(tolerance), pen_(pen), half_(pen.width / 2) {}
+
+  void Stroke(std::vector<Point> points, bool closed) {
+    const auto same = [this](Point p, Point q) { return Length(p - q) <= half_ * 1e-6; };
+    points.erase(std::unique(points.begin(), points.end(), same), points.end());
+    if (closed && points.size() > 1 && same(points.front(), points.back())) points.pop_back();
+    if (points.size() == 1) return Spot(points.front());
+    if (points.size() < 2) return;
+    if (closed) {
+      Loop(points);
+      std::ranges::reverse(points);
+      return Loop(points);
+    }
+    Side(points);
+    Cap(points.back(), along_.back());
+    std::ranges::reverse(points);
+    Side(points);
+    Cap(points.back(), along_.back());
+    Close();
+  }
+
+ private:
+  // The offset to the left of a direction, half the pen's width long.
+  Point Left(Point direction) const { return Point{-direction.y, direction.x} * half_; }
+
+  void To(Point p) {
+    const Point pixel = matrix_.Apply(p);
+    if (first_) {
+      start_ = pixel;
+      first_ = false;
+    } else {
+      filler_.AddEdge(last_, pixel);
+    }
+    last_ = pixel;
+  }
+  void Close() {
+    if (!first_) filler_.AddEdge(last_, start_);
+    first_ = true;
+  }
+
+  // From `centre + from` round by `sweep` radians, the last point included.
+  void Arc(Point centre, Point from, double sweep) {
+    const double near = tolerance_ * Closer;
+    const double step = near < half_ ? 2 * std::acos(1 - near / half_) : std::numbers::pi;
+    const int steps = std::clamp(int(std::ceil(std::abs(sweep) / step)), 1, 360);
+    const double start = std::atan2(from.y, from.x);
+    for (int i = 1; i <= steps; ++i) {
+      const double angle = start + sweep * i / steps;
+      To(centre + Point{std::cos(angle), std::sin(angle)} * half_);
+    }
+  }
+
+  // The directions and lengths of the lines between the points, and the closing one for a loop.
+  void Measure(const std::vector<Point>& points, bool loop) {
+    along_.clear();
+    lengths_.clear();
+    for (size_t i = 0; i + (loop ? 0 : 1) < points.size(); ++i) {
+      const Point line = points[(i + 1) % points.size()] - points[i];
+      lengths_.push_back(Length(line));
+      along_.push_back(line * (1 / lengths_.back()));
+    }
+  }
+
+  // The left side of a line of points, joined where it turns, from its first point's offset to its last's.
+  void Side(const std::vector<Point>& points) {
+    Measure(points, false);
+    To(points[0] + Left(along_.front()));
+    for (size_t i = 1; i + 1 < points.size(); ++i) Join(points[i], i - 1, i);
+    To(points.back() + Left(along_.back()));
+  }
+  void Loop(const std::vector<Point>& points) {
+    Measure(points, true);
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; ++i) Join(points[i], (i + n - 1) % n, i);
+    Close();
+  }
+
+  // The left side turns at `at`, from the line `before` to the line `after`.
+  void Join(Point at, size_t before, size_t after) {
+    const Point in = along_[before], out = along_[after];
+    const Point from = Left(in), to = Left(out);
+    const double cross = Cross(in, out), dot = Dot(in, out);
+    if (std::abs(cross) < 1e-9 && dot > 0) return To(at + from);
+    if (cross > 0) {
+      // On the inside of the turn the two sides cross where the lines are long enough; else the outline goes through
+      // the point itself, which keeps its winding. The sides' ends beyond their crossing would cover the pixels
+      // along the edge twice.
+      const double reach = half_ * cross / (1 + dot);
+      if (reach <= std::min(lengths_[before], lengths_[after])) return To(at + (from + to) * (1 / (1 + dot)));
+      To(at + from);
+      To(at);
+    } else if (pen_.join == CAIRO_LINE_JOIN_ROUND) {
+      To(at + from);
+      return Arc(at, from, std::abs(cross) < 1e-9 ? -std::numbers::pi : std::atan2(Cross(from, to), Dot(from, to)));
+    } else if (pen_.join == CAIRO_LINE_JOIN_MITER && dot > -1 + 1e-9 &&
+               2 / (1 + dot) <= pen_.miterLimit * pen_.miterLimit) {
+      return To(at + (from + to) * (1 / (1 + dot)));
+    } else {
+      To(at + from);
+    }
+    To(at + to);
+  }
+
+  // From the left of the line's end round to its right.
+  void Cap(Point at, Point direction) {
+    const Point left = Left(direction);
+    if (pen_.cap == CAIRO_LINE_CAP_ROUND) return Arc(at, left, -std::numbers::pi);
+    if (pen_.cap == CAIRO_LINE_CAP_SQUARE) {
+      To(at + left + direction * half_);
+      To(at - left + direction * half_);
+    }
+    To(at - left);
+  }
+
+  // A subpath of one point shows as a disc where its caps are round, and as nothing else, as with Cairo. The disc
+  // winds as the outlines do, the other way from the angles: along the left side, and back along the right.
+  void Spot(Point at) {
+    if (pen_.cap != CAIRO_LINE_CAP_ROUND) return;
+    To(at + Point{half_, 0});
+    Arc(at, {half_, 0}, -2 * std::numbers::pi);
+    Close();
+  }
+
+  Filler& filler_;
+  const Matrix& matrix_;
+  const double tolerance_;
+  const Pen& pen_;
+  const double half_;
+  bool first_ = true;
+  Point start_, last_;
+  std::vector<Point> along_;
+  std::vector<double> lengths_;
+};
+
+std::optional<Filler::Straight> Filler::Into(cairo_t* cr) {
+  cairo_surface_t* surface = cairo_get_group_target(cr);
+  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+      cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE) {
+    return std::nullopt;
+  }
+  const cairo_format_t format = cairo_image_surface_get_format(surface);
+  double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+  cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+  if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || scaleX != 1 || scaleY != 1 ||
+      offsetX != std::round(offsetX) || offsetY != std::round(offsetY)) {
+    return std::nullopt;
+  }
+
+  // The clip, in device coordinates, as long as it is one upright rectangle.
+  cairo_matrix_t user;
+  cairo_get_matrix(cr, &user);
+  cairo_identity_matrix(cr);
+  cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+  cairo_set_matrix(cr, &user);
+  const bool plain = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles <= 1;
+  const cairo_rectangle_t box = plain && clip->num_rectangles == 1 ? clip->rectangles[0] : cairo_rectangle_t{};
+  cairo_rectangle_list_destroy(clip);
+  if (!plain) return std::nullopt;
+  const auto whole = [](double value) { return value == std::round(value); };
+  if (!whole(box.x) || !whole(box.y) || !whole(box.width) || !whole(box.height)) return std::nullopt;
+
+  cairo_surface_flush(surface);
+  Straight straight;
+  straight.matrix = Matrix{user.xx, user.yx, user.xy, user.yy, user.x0 + offsetX, user.y0 + offsetY};
+  Target& target = straight.target;
+  target.pixels = cairo_image_surface_get_data(surface);
+  target.stride = cairo_image_surface_get_stride(surface);
+  target.left = std::max(0, int(box.x + offsetX));
+  target.top = std::max(0, int(box.y + offsetY));
+  target.right = std::min(cairo_image_surface_get_width(surface), int(box.x + box.width + offsetX));
+  target.bottom = std::min(cairo_image_surface_get_height(surface), int(box.y + box.height + offsetY));
+  if (!target.pixels) return std::nullopt;
+  return straight;
+}
+
+void Filler::AddEdge(Point from, Point to) {
+  if (from.y != to.y) edges_.push_back({from.x, from.y, to.x, to.y});
+}
+
+void Filler::AddPath(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance) {
+  Point start, last;
+  const auto close = [&] {
+    AddEdge(last, start);
+    last = start;
+  };
+  Walk(
+      path, matrix, tolerance,
+      [&](Point p) {
+        close();
+        start = last = p;
+      },
+      [&](Point p) {
+        AddEdge(last, p);
+        last = p;
+      },
+      close);
+  close();
+}
+
+void Filler::AddStroke(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance,
+                       const Pen& pen) {
+  const double stretch = MostStretch(matrix);
+  if (!(pen.width > 0) || !(stretch > 1e-9)) return;
+  // The outline is made where the pen is round, so curves are flattened there to what strays as little in pixels.
+  const double own = tolerance / stretch;
+  lines_.clear();
+  closed_.clear();
+  Walk(
+      path, Matrix{}, own,
+      [&](Point p) {
+        lines_.push_back({p});
+        closed_.push_back(false);
+      },
+      [&](Point p) { lines_.back().push_back(p); }, [&] { closed_.back() = true; });
+  Outline outline(*this, matrix, own, pen);
+  for (size_t i = 0; i < lines_.size(); ++i) outline.Stroke(std::move(lines_[i]), closed_[i]);
+}
+
+inline void Filler::Touch(int row, int from, int to) {
+  auto& [first, last] = reach_[size_t(row - bandTop_)];
+  const int firstBlock = from / BlockWidth, lastBlock = to / BlockWidth;
+  first = std::min(first, firstBlock);
+  last = std::max(last, lastBlock);
+  const auto blocks = touched_.begin() + ptrdiff_t(row - bandTop_) * blocksPerRow_;
+  std::fill(blocks + firstBlock, blocks + lastBlock + 1, 1);
+}
+
+// Adds a straight piece that lies within one row: the cover that it gives each pixel that it crosses is its height
+// there times the share of the pixel to its right, and each pixel further right is covered by its whole height.
+void Filler::AddToRow(int row, double from, double to, double height, int left, int right) {
+  float* cells = cells_.data() + size_t(row - bandTop_) * size_t(width_ + 2);
+  if (from > to) std::swap(from, to);
+  if (to <= left) {
+    cells[0] += float(height);
+    return Touch(row, 0, 0);
+  }
+  if (from >= right) return;
+  const int first = int(std::floor(std::max<double>(from, left)));
+  if (from >= left && to <= first + 1) {
+    // Within one pixel, as most pieces are.
+    const double share = (from + to) / 2 - first;
+    cells[first - left] += float(height * (1 - share));
+    cells[first - left + 1] += float(height * share);
+    return Touch(row, first - left, first - left + 1);
+  }
+  const auto add = [&](int column, double part, double middle) {
+    const int cell = column - left;
+    const double share = middle - column;
+    cells[cell] += float(part * (1 - share));
+    cells[cell + 1] += float(part * share);
+  };
+  const double perColumn = height / (to - from);
+  if (from < left) {
+    cells[0] += float(perColumn * (left - from));
+    from = left;
+  }
+  to = std::min<double>(to, right);
+  const int last = std::max(first, int(std::ceil(to)) - 1);
+  Touch(row, first - left, last - left + 1);
+  if (first == last) return add(first, perColumn * (to - from), (from + to) / 2);
+  add(first, perColumn * (first + 1 - from), (from + first + 1) / 2);
+  for (int column = first + 1; column < last; ++column) add(column, perColumn, column + 0.5);
+  add(last, perColumn * (to - last), (last + to) / 2);
+}
+
+void Filler::Accumulate(const Edge& edge, int left, int right, int top, int bottom) {
+  double x0 = edge.x0, y0 = edge.y0, x1 = edge.x1, y1 = edge.y1, sign = 1;
+  if (y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+    sign = -1;
+  }
+  const double from = std::max<double>(y0, top), to = std::min<double>(y1, bottom);
+  if (from >= to) return;
+  const double slope = (x1 - x0) / (y1 - y0);
+  for (int row = int(std::floor(from)); row < to; ++row) {
+    const double start = std::max<double>(from, row), end = std::min<double>(to, row + 1);
+    if (end <= start) continue;
+    AddToRow(row, x0 + (start - y0) * slope, x0 + (end - y0) * slope, (end - start) * sign, left, right);
+  }
+}
+
+namespace {
+
+template <bool EvenOdd>
+uint32_t Share(float cover) {
+  float share = std::abs(cover);
+  if constexpr (EvenOdd) {
+    share -= 2 * std::floor(share / 2);
+    if (share > 1) share = 2 - share;
+  }
+  return share >= 1 ? 255 : uint32_t(std::lrint(share * 255));
+}
+
+void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
+  if (share == 0) return;
+  if (share == 255 && source >> 24 == 255) return std::fill(from, to, source);
+  const uint32_t ink = share == 255 ? source : Scale(source, share);
+  for (uint32_t* pixel = from; pixel != to; ++pixel) *pixel = ink + Scale(*pixel, 255 - (ink >> 24));
+}
+
+}  // namespace
+
+// Paints a row from its cells, one pixel at a time in the blocks that edges crossed, and a run at a time between.
+template <bool EvenOdd>
+void Filler::Sweep(int row, uint32_t* pixels, uint32_t source) {
+  const size_t index = size_t(row - bandTop_);
+  auto& [first, last] = reach_[index];
+  if (first > last) return;
+  float* cells = cells_.data() + index * size_t(width_ + 2);
+  const auto blocks = touched_.begin() + ptrdiff_t(index) * blocksPerRow_;
+  float cover = 0;
+  const bool opaque = source >> 24 == 255;
+  for (int block = first; block <= last;) {
+    const int from = block * BlockWidth;
+    if (!blocks[block]) {
+      while (block <= last && !blocks[block]) ++block;
+      Paint(pixels + from, pixels + std::min(width_, block * BlockWidth), source, Share<EvenOdd>(cover));
+      continue;
+    }
+    blocks[block] = 0;
+    const int to = std::min(width_, from + BlockWidth);
+    for (int column = from; column < to; ++column) {
+      cover += cells[column];
+      cells[column] = 0;
+      const uint32_t share = Share<EvenOdd>(cover);
+      if (share == 255 && opaque) {
+        pixels[column] = source;
+      } else if (share != 0) {
+        const uint32_t ink = share == 255 ? source : Scale(source, share);
+        pixels[column] = ink + Scale(pixels[column], 255 - (ink >> 24));
+      }
+    }
+    ++block;
+  }
+  // Past the last edge, the cover holds to the right.
+  const int end = std::min(width_, (last + 1) * BlockWidth);
+  if (end < width_) Paint(pixels + end, pixels + width_, source, Share<EvenOdd>(cover));
+  cells[width_] = cells[width_ + 1] = 0;
+  first = blocksPerRow_;
+  last = -1;
+}
+
+void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
+  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  for (const Edge& edge : edges_) {
+    minX = std::min({minX, edge.x0, edge.x1});
+    maxX = std::max({maxX, edge.x0, edge.x1});
+    minY = std::min({minY, edge.y0, edge.y1});
+    maxY = std::max({maxY, edge.y0, edge.y1});
+  }
+  const int left = std::max(target.left, int(std::max(-1e9, std::floor(minX))));
+  const int right = std::min(target.right, int(std::min(1e9, std::ceil(maxX))));
+  const int top = std::max(target.top, int(std::max(-1e9, std::floor(minY))));
+  const int bottom = std::min(target.bottom, int(std::min(1e9, std::ceil(maxY))));
+  if (edges_.empty() || left >= right || top >= bottom || !(colour.alpha > 0)) {
+    edges_.clear();
+    return;
+  }
+
+  const auto channel = [&](double value) {
+    return uint32_t(std::lround(std::clamp(value, 0.0, 1.0) * colour.alpha * 255));
+  };
+  const uint32_t alpha = uint32_t(std::lround(std::clamp(colour.alpha, 0.0, 1.0) * 255));
+  const uint32_t source = alpha << 24 | channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
+
+  width_ = right - left;
+  blocksPerRow_ = width_ / BlockWidth + 1;
+  const int band = std::clamp(int(BandCells / size_t(width_ + 2)), 1, bottom - top);
+  cells_.assign(size_t(band) * size_t(width_ + 2), 0.0F);
+  touched_.assign(size_t(band) * size_t(blocksPerRow_), 0);
+  reach_.assign(size_t(band), {blocksPerRow_, -1});
+  for (bandTop_ = top; bandTop_ < bottom; bandTop_ += band) {
+    const int bandBottom = std::min(bottom, bandTop_ + band);
+    for (const Edge& edge : edges_) Accumulate(edge, left, right, bandTop_, bandBottom);
+    for (int row = bandTop_; row < bandBottom; ++row) {
+      auto* pixels = reinterpret_cast<uint32_t*>(target.pixels + ptrdiff_t(row) * target.stride) + left;
+      evenOdd ? Sweep<true>(row, pixels, source) : Sweep<false>(row, pixels, source);
+    }
+  }
+  edges_.clear();
+}
+
+}  // namespace pembrin

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "format/Geometry.h"
+
+namespace pembrin {
+
+/// Fills outlines straight into the pixels of a bitmap, each pixel taking the share of its area that lies inside.
+/// Cairo readies a compositor for every shape that it fills and hands it the spans one row at a time, which costs
+/// more than the filling for the small shapes that a drawing is made of; this costs a little for each row and edge.
+///
+/// A pixel is as covered as the signed areas of the edges that cross it add up to, so two edges of one outline that
+/// cross one pixel are not told apart; where the outline does not cross itself within a pixel, the cover is exact.
+class Filler {
+ public:
+  /// The pixels of an ARGB32 or RGB24 bitmap, premultiplied, and the whole pixels that may be painted: columns from
+  /// `left` up to `right` and rows from `top` up to `bottom`.
+  struct Target {
+    uint8_t* pixels = nullptr;
+    int stride = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  struct Colour {
+    double red = 0, green = 0, blue = 0, alpha = 1;
+  };
+  /// How a path is stroked, with Cairo's caps and joins.
+  struct Pen {
+    double width = 1, miterLimit = 4;
+    int cap = CAIRO_LINE_CAP_BUTT, join = CAIRO_LINE_JOIN_MITER;
+  };
+  /// Where painting through `cr` can go straight into its bitmap: an image that nothing but whole-pixel rectangles
+  /// clip, painted over with smooth edges; and the matrix from the user's coordinates into its pixels.
+  struct Straight {
+    Target target;
+    Matrix matrix;
+  };
+  /// Flushes the bitmap for writing, which has to be marked dirty after.
+  static std::optional<Straight> Into(cairo_t* cr);
+
+  /// Adds the inside of a path of Cairo's, taken through `matrix` into pixels; curves become lines that stray no more
+  /// than `tolerance` pixels from them.
+  void AddPath(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance);
+  /// Adds what stroking the path covers. The pen is round in the path's own coordinates, as Cairo's is.
+  void AddStroke(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance, const Pen& pen);
+  /// Paints what has been added over the target, and starts afresh.
+  void Fill(const Target& target, const Colour& colour, bool evenOdd);
+
+ private:
+  struct Edge {
+    double x0, y0, x1, y1;
+  };
+  /// A stroke's outline is made in the path's coordinates and taken into pixels as it is added.
+  class Outline;
+
+  void AddEdge(Point from, Point to);
+  void Accumulate(const Edge& edge, int left, int right, int top, int bottom);
+  void AddToRow(int row, double from, double to, double height, int left, int right);
+
+  std::vector<Edge> edges_;
+  void Touch(int row, int from, int to);
+  template <bool EvenOdd>
+  void Sweep(int row, uint32_t* pixels, uint32_t source);
+
+  /// The cover that edges leave in the pixels of the rows being filled; for each row, the blocks of cells in which
+  /// they do so, and the first and last of those.
+  std::vector<float> cells_;
+  std::vector<uint8_t> touched_;
+  std::vector<std::pair<int, int>> reach_;
+  int blocksPerRow_ = 0;
+  int width_ = 0, bandTop_ = 0;
+  std::vector<std::vector<Point>> lines_;  ///< a stroked path, flattened
+  std::vector<bool> closed_;
+};
+
+}  // namespace pembrin
