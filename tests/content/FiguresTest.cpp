@@ -22,8 +22,8 @@ TEST(Figures, EveryDrawingOfTheGameIsReadAndPaintsAsLibrsvgPaintsIt) {
   for (const auto& [name, code] : GameCode()) {
     auto asset = pack.Open(name);
     if (!asset) continue;
-    const Bytes file = asset->ReadAll();
-    const auto buffer = format::Unseal(file);
+    const Contents file = asset->ReadAll();
+    const auto buffer = format::Unseal(file.View());
     ASSERT_TRUE(buffer) << name;
     const format::Package& data = *format::GetPackage(buffer->data());
     for (const auto* drawing : *data.drawings()) {

@@ -3,6 +3,7 @@
 #include "format/Envelope.h"
 #include "runtime/RuntimeTest.h"
 #include "runtime/paint/Painter.h"
+#include "runtime/storage/Directory.h"
 
 namespace pembrin {
 namespace {
@@ -92,6 +93,31 @@ TEST_F(Packages, AMissingCutOrCorruptedFileIsAnErrorThatNamesIt) {
     ASSERT_EQ(Outcome(corrupted), damaged) << "corrupted at " << at;
   }
   EXPECT_EQ(Outcome(whole), Notes{"loaded"});
+}
+
+TEST_F(Packages, APackageMappedFromItsFileReadsAsItsBytesDoAndItsSoundsKeepTheMapping) {
+  DrawEverything();
+  for (const std::string name : {"clank", "a sound whose name is too long to be held in place"}) art.Sound(name, 50);
+  Bytes ogg(3 * 4096 + 5);
+  for (size_t at = 0; at < ogg.size(); ++at) ogg[at] = uint8_t(at * 7);
+  art.data.sounds[1]->ogg = ogg;
+  folder.Write("parcel.movie", ToText(art.File()));
+  std::vector<std::shared_ptr<const Sound>> sounds;
+  {
+    const auto read = Package::Open(art.File());
+    const auto mapped = Package::Open(Directory(folder.path).Map("parcel.movie").value());
+    ASSERT_TRUE(read && mapped);
+    EXPECT_EQ(mapped->Name(), read->Name());
+    ASSERT_EQ(mapped->ClipCount(), read->ClipCount());
+    for (uint32_t index = 0; index < read->ClipCount(); ++index)
+      EXPECT_EQ(mapped->ClipName(index), read->ClipName(index));
+    for (uint32_t index = 0; index < read->SoundCount(); ++index) sounds.push_back(mapped->GetSound(index));
+  }
+  ASSERT_EQ(sounds.size(), 3);
+  EXPECT_EQ(sounds[0]->name, "thud");
+  EXPECT_EQ(sounds[2]->name, "a sound whose name is too long to be held in place");
+  EXPECT_EQ(sounds[1]->milliseconds, 50);
+  EXPECT_TRUE(std::ranges::equal(sounds[1]->ogg, ogg)) << "read again from the file after the checks let it go";
 }
 
 TEST_F(Packages, AWellSealedPackageThatCouldNotBePlayedSafelyIsRefused) {

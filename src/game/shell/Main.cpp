@@ -79,7 +79,7 @@ void Main::LoadLate(LatePackage& package, const std::string& tag, const std::str
   step(tag + "111");
   if (!asset) return fail(MissingAsset(package.name));
   step(std::to_string(asset->BytesAvailable()));
-  Bytes bytes = asset->ReadAll();
+  Contents bytes = asset->ReadAll();
   step(tag + "1111");
   package.loader.LoadBytes(package.name, std::move(bytes), {complete, fail});
   step(tag + "11111111111 start");

@@ -8,8 +8,8 @@
 namespace pembrin {
 namespace {
 
-std::optional<Bytes> ReadPackage(const std::string& name) {
-  return Player::Get().applicationDirectory.Read(name + format::PackageExtension);
+std::optional<Contents> ReadPackage(const std::string& name) {
+  return Player::Get().applicationDirectory.Map(name + format::PackageExtension);
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ void Loader::Load(const std::string& name, Listener listener) {
   Begin(name, ReadPackage(name), std::make_shared<ClassDomain>(Player::Get().domain), nullptr, std::move(listener));
 }
 
-void Loader::LoadBytes(const std::string& name, Bytes bytes, Listener listener) {
+void Loader::LoadBytes(const std::string& name, Contents bytes, Listener listener) {
   Begin(name, std::move(bytes), Player::Get().domain, nullptr, std::move(listener));
 }
 
@@ -31,7 +31,7 @@ void Loader::LoadApp(const std::string& name, Listener listener) {
   Begin(name, std::move(bytes), Player::Get().domain, Player::Get().stage.get(), std::move(listener));
 }
 
-void Loader::Begin(const std::string& name, std::optional<Bytes> bytes, std::shared_ptr<ClassDomain> domain,
+void Loader::Begin(const std::string& name, std::optional<Contents> bytes, std::shared_ptr<ClassDomain> domain,
                    Stage* stage, Listener listener) {
   const std::string error = name + format::PackageExtension + (bytes ? " is damaged" : " is missing");
   const auto package = bytes ? Package::Open(std::move(*bytes)) : nullptr;

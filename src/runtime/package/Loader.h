@@ -22,7 +22,7 @@ class Loader {
   /// Loads a package of the application directory into a domain of its own, a child of the shared one.
   void Load(const std::string& name, Listener listener);
   /// Loads the bytes of a package file into the shared domain. `name` serves the error message.
-  void LoadBytes(const std::string& name, Bytes bytes, Listener listener);
+  void LoadBytes(const std::string& name, Contents bytes, Listener listener);
   /// Loads a package of the application directory, or else of the asset pack, into the shared domain, and puts its
   /// root on the stage.
   void LoadApp(const std::string& name, Listener listener);
@@ -32,7 +32,7 @@ class Loader {
   ClassDomain* Domain() const { return domain_.get(); }
 
  private:
-  void Begin(const std::string& name, std::optional<Bytes> bytes, std::shared_ptr<ClassDomain> domain, Stage* stage,
+  void Begin(const std::string& name, std::optional<Contents> bytes, std::shared_ptr<ClassDomain> domain, Stage* stage,
              Listener listener);
   void Complete(const std::shared_ptr<const Package>& package, std::shared_ptr<ClassDomain> domain, Stage* stage);
 

@@ -24,21 +24,30 @@ std::shared_ptr<Artwork> NewText(const format::Text& text) {
 
 }  // namespace
 
-std::shared_ptr<const Package> Package::Open(Bytes file) {
-  const auto buffer = format::Unseal(file);
+std::shared_ptr<const Package> Package::Open(Contents file) {
+  const auto buffer = format::Unseal(file.View());
   if (!buffer || !IsSoundPackage(*buffer)) return nullptr;
   const format::Package& data = *format::GetPackage(buffer->data());  // moving the bytes leaves them where they are
-  return std::shared_ptr<const Package>(new Package(std::move(file), data));
+  auto package = std::shared_ptr<Package>(new Package(std::move(file), data));
+  // Checking the seal reads every page of a mapped file, and checking the tables reads nearly every one too: the
+  // sounds' tables lie among their bytes, and the kernel may bring a file's pages in two megabytes at a time. So the
+  // pages are all given back once the package is made; what is used later comes back from the page cache, and the
+  // sounds that never play take no memory. Giving back each stretch as soon as the seal's sum had read it measured
+  // no lower, as the tables are checked after the sum.
+  package->file_.Release();
+  return package;
 }
 
-Package::Package(Bytes file, const format::Package& data)
+Package::Package(Contents file, const format::Package& data)
     : file_(std::move(file)),
       data_(data),
       clips_(data.clips()->size()),
       drawings_(data.drawings()->size()),
       recent_(RecentDrawings) {
-  for (const auto* sound : *data.sounds()) {
-    sounds_.push_back({Read(sound->name()), {sound->ogg()->data(), sound->ogg()->size()}, sound->milliseconds()});
+  for (const auto* sound : *data.sounds()) soundNames_.emplace_back(Read(sound->name()));
+  for (uint32_t index = 0; index < soundNames_.size(); ++index) {
+    const auto& sound = *data.sounds()->Get(index);
+    sounds_.push_back({soundNames_[index], {sound.ogg()->data(), sound.ogg()->size()}, sound.milliseconds()});
   }
   if (data.tallies()) {
     for (const auto* tally : *data.tallies())

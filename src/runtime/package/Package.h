@@ -1,10 +1,10 @@
 #pragma once
 
-#include "runtime/base/Bytes.h"
 #include "runtime/display/Artwork.h"
 #include "runtime/package/ClipModel.h"
 #include "runtime/package/Drawing.h"
 #include "runtime/package/Sound.h"
+#include "runtime/storage/Contents.h"
 
 namespace pembrin {
 
@@ -58,7 +58,7 @@ struct TallyModel {
 class Package : public std::enable_shared_from_this<Package> {
  public:
   /// Null when the file is cut, corrupted or no package.
-  static std::shared_ptr<const Package> Open(Bytes file);
+  static std::shared_ptr<const Package> Open(Contents file);
 
   std::string_view Name() const;
   uint32_t ClipCount() const { return uint32_t(clips_.size()); }
@@ -72,11 +72,13 @@ class Package : public std::enable_shared_from_this<Package> {
   std::shared_ptr<Artwork> NewArtwork(const PlacementModel& placement) const;
 
  private:
-  Package(Bytes file, const format::Package& data);
+  Package(Contents file, const format::Package& data);
   std::shared_ptr<const Drawing> GetDrawing(uint32_t index) const;
 
-  Bytes file_;
+  Contents file_;
   const format::Package& data_;
+  /// Kept apart from the file, where they lie among the sounds' bytes, which are left unread until a sound plays.
+  std::vector<std::string> soundNames_;
   std::vector<Sound> sounds_;
   std::vector<EpisodeModel> episodes_;
   std::vector<TallyModel> tallies_;

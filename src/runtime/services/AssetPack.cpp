@@ -13,9 +13,9 @@ bool AssetPack::Initialise() {
 }
 
 std::optional<AssetPack::Asset> AssetPack::Open(const std::string& name) const {
-  auto bytes = folder_ ? folder_->Read(name + format::PackageExtension) : std::nullopt;
-  if (!bytes) return std::nullopt;
-  return Asset(std::move(*bytes));
+  auto contents = folder_ ? folder_->Map(name + format::PackageExtension) : std::nullopt;
+  if (!contents) return std::nullopt;
+  return Asset(std::move(*contents));
 }
 
 }  // namespace pembrin

@@ -10,12 +10,12 @@ class AssetPack {
   /// An open asset; dropping it closes it.
   class Asset {
    public:
-    explicit Asset(Bytes bytes) : bytes_(std::move(bytes)) {}
-    size_t BytesAvailable() const { return bytes_.size(); }
-    Bytes ReadAll() { return std::move(bytes_); }
+    explicit Asset(Contents contents) : contents_(std::move(contents)) {}
+    size_t BytesAvailable() const { return contents_.View().size(); }
+    Contents ReadAll() { return std::move(contents_); }
 
    private:
-    Bytes bytes_;
+    Contents contents_;
   };
 
   /// Whether the pack is there. Nothing opens before this call.

@@ -27,6 +27,10 @@ std::optional<Bytes> Directory::Read(const std::string& name, size_t most) const
   return bytes;
 }
 
+std::optional<Contents> Directory::Map(const std::string& name) const {
+  return Exists(name) ? Contents::Map(path_ / name) : std::nullopt;
+}
+
 void StorageDirectory::Open() {
   std::error_code error;
   std::filesystem::create_directories(path_, error);

@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
-#include "runtime/base/Bytes.h"
+#include "runtime/storage/Contents.h"
 #include "runtime/storage/FileLayer.h"
 
 namespace pembrin {
 
-/// A folder whose files are read whole. A name that could lead out of it names no file.
+/// A folder whose files are read whole, or mapped. A name that could lead out of it names no file.
 class Directory {
  public:
   explicit Directory(std::filesystem::path path) : path_(std::move(path)) {}
@@ -17,6 +17,8 @@ class Directory {
   bool Exists(const std::string& name) const;
   /// Nothing for a file larger than `most` bytes, which is not read at all.
   std::optional<Bytes> Read(const std::string& name, size_t most = SIZE_MAX) const;
+  /// Nothing for a file that cannot be read.
+  std::optional<Contents> Map(const std::string& name) const;
 
  protected:
   std::optional<std::filesystem::path> PathOf(const std::string& name) const;
