@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -171,6 +172,22 @@ TEST(Filler, PaintsTheSamePixelsWhereverTheTargetIsCut) {
   }
   for (int y = 0; y < Size; ++y) {
     for (int x = 0; x < Size; ++x) ASSERT_EQ(whole.Row(y)[x], pieces.Row(y)[x]) << x << ", " << y;
+  }
+}
+
+TEST(Filler, PaintsWhatLiesFarBeyondTheBitmapAndNothingWhereAPointIsNoNumber) {
+  const double far = 1e12, none = std::nan("");
+  for (const auto& [outline, covered] : std::vector<std::pair<Polygon, uint32_t>>{
+           {{{-far, -far}, {far, -far}, {0, far}}, 255},
+           {{{40, 3}, {none, 40}, {3, 40}}, 0},
+           {{{40, 3}, {INFINITY, 40}, {3, 40}}, 0},
+       }) {
+    Canvas canvas(Size, Size, Canvas::Transparent);
+    Filler filler;
+    filler.AddPath(PathOf({outline}), Matrix{}, 0.1);
+    filler.AddStroke(PathOf({outline}), Matrix{}, 0.1, {});
+    filler.Fill(TargetOf(canvas), {0, 0, 0, 1}, false);
+    EXPECT_EQ(canvas.Row(30)[20] >> 24, covered) << outline[1].x;
   }
 }
 

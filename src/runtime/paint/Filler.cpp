@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 namespace pembrin {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr size_t BandCells = 1 << 16;
 // The pixels of a row in which no edge lies are painted together, in runs of blocks this wide.
 constexpr int BlockWidth = 8;
+constexpr int Untouched = std::numeric_limits<int>::max();
+constexpr double Far = 1e7;
 // Lines in place of a curve lie inside it, so that a smooth edge would come out lighter all along by what they may
 // stray; Cairo's curves stray by much less than they may. They are made closer by this: more, shorter lines cross
 // no more rows.
@@ -79,6 +83,16 @@ void Walk(std::span<const cairo_path_data_t> path, const Matrix& matrix, double 
       current = end;
     }
   }
+}
+
+// Rounding down and up without the library's call, for numbers well within an int, as pixels' are.
+int Floor(double value) {
+  const int whole = int(value);
+  return whole - int(value < whole);
+}
+int Ceil(double value) {
+  const int whole = int(value);
+  return whole + int(value > whole);
 }
 
 uint32_t Scale(uint32_t pixel, uint32_t by) {
@@ -273,7 +287,13 @@ std::optional<Filler::Straight> Filler::Into(cairo_t* cr) {
 }
 
 void Filler::AddEdge(Point from, Point to) {
-  if (from.y != to.y) edges_.push_back({from.x, from.y, to.x, to.y});
+  // Far beyond any bitmap an outline is bent a little, so that every pixel lies well within an int.
+  const auto near = [](double value) { return std::clamp(value, -Far, Far); };
+  if (!std::isfinite(from.x + from.y + to.x + to.y)) {
+    broken_ = true;
+    return;
+  }
+  if (from.y != to.y) edges_.push_back({near(from.x), near(from.y), near(to.x), near(to.y)});
 }
 
 void Filler::AddPath(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance) {
@@ -299,7 +319,7 @@ void Filler::AddPath(std::span<const cairo_path_data_t> path, const Matrix& matr
 void Filler::AddStroke(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance,
                        const Pen& pen) {
   const double stretch = MostStretch(matrix);
-  if (!(pen.width > 0) || !(stretch > 1e-9)) return;
+  if (!(pen.width > 0) || !(stretch > 1e-9) || !std::isfinite(stretch)) return;
   // The outline is made where the pen is round, so curves are flattened there to what strays as little in pixels.
   const double own = tolerance / stretch;
   lines_.clear();
@@ -320,8 +340,8 @@ inline void Filler::Touch(int row, int from, int to) {
   const int firstBlock = from / BlockWidth, lastBlock = to / BlockWidth;
   first = std::min(first, firstBlock);
   last = std::max(last, lastBlock);
-  const auto blocks = touched_.begin() + ptrdiff_t(row - bandTop_) * blocksPerRow_;
-  std::fill(blocks + firstBlock, blocks + lastBlock + 1, 1);
+  uint8_t* blocks = touched_.data() + ptrdiff_t(row - bandTop_) * blocksPerRow_;
+  for (int block = firstBlock; block <= lastBlock; ++block) blocks[block] = 1;
 }
 
 // Adds a straight piece that lies within one row: the cover that it gives each pixel that it crosses is its height
@@ -334,7 +354,7 @@ void Filler::AddToRow(int row, double from, double to, double height, int left, 
     return Touch(row, 0, 0);
   }
   if (from >= right) return;
-  const int first = int(std::floor(std::max<double>(from, left)));
+  const int first = Floor(std::max<double>(from, left));
   if (from >= left && to <= first + 1) {
     // Within one pixel, as most pieces are.
     const double share = (from + to) / 2 - first;
@@ -354,7 +374,7 @@ void Filler::AddToRow(int row, double from, double to, double height, int left, 
     from = left;
   }
   to = std::min<double>(to, right);
-  const int last = std::max(first, int(std::ceil(to)) - 1);
+  const int last = std::max(first, Ceil(to) - 1);
   Touch(row, first - left, last - left + 1);
   if (first == last) return add(first, perColumn * (to - from), (from + to) / 2);
   add(first, perColumn * (first + 1 - from), (from + first + 1) / 2);
@@ -372,10 +392,21 @@ void Filler::Accumulate(const Edge& edge, int left, int right, int top, int bott
   const double from = std::max<double>(y0, top), to = std::min<double>(y1, bottom);
   if (from >= to) return;
   const double slope = (x1 - x0) / (y1 - y0);
-  for (int row = int(std::floor(from)); row < to; ++row) {
+  for (int row = Floor(from); row < to; ++row) {
     const double start = std::max<double>(from, row), end = std::min<double>(to, row + 1);
     if (end <= start) continue;
-    AddToRow(row, x0 + (start - y0) * slope, x0 + (end - y0) * slope, (end - start) * sign, left, right);
+    const double startX = x0 + (start - y0) * slope, endX = x0 + (end - y0) * slope;
+    const int column = Floor(startX);  // within an int, as every edge is
+    if (column >= left && column < right && Floor(endX) == column) {
+      // Within one pixel, as most pieces of an edge are.
+      const double height = (end - start) * sign, share = (startX + endX) / 2 - column;
+      float* cells = cells_.data() + size_t(row - bandTop_) * size_t(width_ + 2) + (column - left);
+      cells[0] += float(height * (1 - share));
+      cells[1] += float(height * share);
+      Touch(row, column - left, column - left + 1);
+      continue;
+    }
+    AddToRow(row, startX, endX, (end - start) * sign, left, right);
   }
 }
 
@@ -436,11 +467,14 @@ void Filler::Sweep(int row, uint32_t* pixels, uint32_t source) {
   const int end = std::min(width_, (last + 1) * BlockWidth);
   if (end < width_) Paint(pixels + end, pixels + width_, source, Share<EvenOdd>(cover));
   cells[width_] = cells[width_ + 1] = 0;
-  first = blocksPerRow_;
+  first = Untouched;
   last = -1;
 }
 
 void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
+  // An outline with a point that is no number has no inside.
+  if (std::exchange(broken_, false)) edges_.clear();
+  if (edges_.empty()) return;
   double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
   for (const Edge& edge : edges_) {
     minX = std::min({minX, edge.x0, edge.x1});
@@ -448,27 +482,25 @@ void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
     minY = std::min({minY, edge.y0, edge.y1});
     maxY = std::max({maxY, edge.y0, edge.y1});
   }
-  const int left = std::max(target.left, int(std::max(-1e9, std::floor(minX))));
-  const int right = std::min(target.right, int(std::min(1e9, std::ceil(maxX))));
-  const int top = std::max(target.top, int(std::max(-1e9, std::floor(minY))));
-  const int bottom = std::min(target.bottom, int(std::min(1e9, std::ceil(maxY))));
-  if (edges_.empty() || left >= right || top >= bottom || !(colour.alpha > 0)) {
+  const int left = std::max(target.left, Floor(minX)), right = std::min(target.right, Ceil(maxX));
+  const int top = std::max(target.top, Floor(minY)), bottom = std::min(target.bottom, Ceil(maxY));
+  if (left >= right || top >= bottom || !(colour.alpha > 0)) {
     edges_.clear();
     return;
   }
 
-  const auto channel = [&](double value) {
-    return uint32_t(std::lround(std::clamp(value, 0.0, 1.0) * colour.alpha * 255));
-  };
-  const uint32_t alpha = uint32_t(std::lround(std::clamp(colour.alpha, 0.0, 1.0) * 255));
+  const double seen = std::min(colour.alpha, 1.0);
+  const auto channel = [&](double value) { return uint32_t(std::lround(std::clamp(value, 0.0, 1.0) * seen * 255)); };
+  const uint32_t alpha = uint32_t(std::lround(seen * 255));
   const uint32_t source = alpha << 24 | channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
 
   width_ = right - left;
   blocksPerRow_ = width_ / BlockWidth + 1;
   const int band = std::clamp(int(BandCells / size_t(width_ + 2)), 1, bottom - top);
-  cells_.assign(size_t(band) * size_t(width_ + 2), 0.0F);
-  touched_.assign(size_t(band) * size_t(blocksPerRow_), 0);
-  reach_.assign(size_t(band), {blocksPerRow_, -1});
+  // Each row is left as it was found once it is painted: cleared, and marked untouched.
+  cells_.resize(std::max(cells_.size(), size_t(band) * size_t(width_ + 2)), 0.0F);
+  touched_.resize(std::max(touched_.size(), size_t(band) * size_t(blocksPerRow_)), 0);
+  reach_.resize(std::max(reach_.size(), size_t(band)), {Untouched, -1});
   for (bandTop_ = top; bandTop_ < bottom; bandTop_ += band) {
     const int bandBottom = std::min(bottom, bandTop_ + band);
     for (const Edge& edge : edges_) Accumulate(edge, left, right, bandTop_, bandBottom);

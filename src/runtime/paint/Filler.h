@@ -63,6 +63,7 @@ class Filler {
   void AddToRow(int row, double from, double to, double height, int left, int right);
 
   std::vector<Edge> edges_;
+  bool broken_ = false;
   void Touch(int row, int from, int to);
   template <bool EvenOdd>
   void Sweep(int row, uint32_t* pixels, uint32_t source);
