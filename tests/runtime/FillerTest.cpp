@@ -159,6 +159,66 @@ TEST(Filler, BlendsItsColourOverWhatIsThereAsCairoDoes) {
   }
 }
 
+// Adds a path written as "M x y", "L x y", "C x1 y1 x2 y2 x y" and "Z".
+void AddPathOf(cairo_t* cr, const std::string& text) {
+  std::istringstream words(std::regex_replace(text, std::regex("([MLCZ])"), " $1 "));
+  std::string word;
+  while (words >> word) {
+    std::array<double, 6> numbers{};
+    for (size_t i = 0; i < (word == "C" ? 6 : word == "Z" ? 0 : 2); ++i) words >> numbers[i];
+    const auto [x1, y1, x2, y2, x3, y3] = numbers;
+    if (word == "M") cairo_move_to(cr, x1, y1);
+    if (word == "L") cairo_line_to(cr, x1, y1);
+    if (word == "C") cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+    if (word == "Z") cairo_close_path(cr);
+  }
+}
+
+TEST(Filler, PaintsOnlyWithinItsClipsAsCairoDoes) {
+  const char* disc = "M40 24C40 33 33 40 24 40C15 40 8 33 8 24C8 15 15 8 24 8C33 8 40 15 40 24Z";
+  const char* half = "M0 0L24.5 0L24.5 48L0 48Z";
+  const char* everything = "M-10 -10L60 -10L60 60L-10 60Z";
+  Canvas theirs(Size, Size, Canvas::Transparent), ours(Size, Size, Canvas::Transparent);
+  {
+    const Pen pen(theirs);
+    for (const char* clip : {disc, half}) {
+      AddPathOf(pen, clip);
+      cairo_clip(pen);
+    }
+    AddPathOf(pen, everything);
+    cairo_fill(pen);
+  }
+  cairo_surface_flush(theirs.Surface());
+  const Pen pen(ours);
+  const auto add = [&](Filler& filler, const char* path) {
+    AddPathOf(pen, path);
+    const std::unique_ptr<cairo_path_t, void (*)(cairo_path_t*)> copy(cairo_copy_path(pen), cairo_path_destroy);
+    cairo_new_path(pen);
+    filler.AddPath({copy->data, size_t(copy->num_data)}, Matrix{}, 0.1);
+  };
+  Filler filler;
+  for (const char* clip : {disc, half}) {
+    add(filler, clip);
+    filler.Clip(TargetOf(ours), false);
+  }
+  add(filler, everything);
+  filler.Fill(TargetOf(ours), {0, 0, 0, 1}, false);
+  int worst = 0;
+  for (int y = 0; y < Size; ++y) {
+    for (int x = 0; x < Size; ++x) worst = std::max(worst, ChannelDifference(ours.Row(y)[x], theirs.Row(y)[x]));
+  }
+  EXPECT_LE(worst, CairoSampling);
+  EXPECT_EQ(ours.Row(24)[30] >> 24, 0U) << "outside the second clip";
+  EXPECT_EQ(ours.Row(24)[24] >> 24, 128U) << "half within the second clip";
+
+  // Without its clips, a fill paints everywhere again.
+  filler.Unclip();
+  filler.Unclip();
+  add(filler, everything);
+  filler.Fill(TargetOf(ours), {0, 0, 0, 1}, false);
+  EXPECT_EQ(ours.Row(1)[1] >> 24, 255U);
+}
+
 TEST(Filler, PaintsTheSamePixelsWhereverTheTargetIsCut) {
   // The painter repaints only the damaged part of a drawing, so a part must come out as it would in the whole.
   const std::vector<Polygon> shape{{{3.3, 9.1}, {44.2, 2.7}, {30.6, 45.9}}, {{20.1, 1.4}, {46.3, 30.2}, {6.7, 40.3}}};
@@ -188,21 +248,6 @@ TEST(Filler, PaintsWhatLiesFarBeyondTheBitmapAndNothingWhereAPointIsNoNumber) {
     filler.AddStroke(PathOf({outline}), Matrix{}, 0.1, {});
     filler.Fill(TargetOf(canvas), {0, 0, 0, 1}, false);
     EXPECT_EQ(canvas.Row(30)[20] >> 24, covered) << outline[1].x;
-  }
-}
-
-// Adds a path written as "M x y", "L x y", "C x1 y1 x2 y2 x y" and "Z".
-void AddPathOf(cairo_t* cr, const std::string& text) {
-  std::istringstream words(std::regex_replace(text, std::regex("([MLCZ])"), " $1 "));
-  std::string word;
-  while (words >> word) {
-    std::array<double, 6> numbers{};
-    for (size_t i = 0; i < (word == "C" ? 6 : word == "Z" ? 0 : 2); ++i) words >> numbers[i];
-    const auto [x1, y1, x2, y2, x3, y3] = numbers;
-    if (word == "M") cairo_move_to(cr, x1, y1);
-    if (word == "L") cairo_line_to(cr, x1, y1);
-    if (word == "C") cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
-    if (word == "Z") cairo_close_path(cr);
   }
 }
 

@@ -693,22 +693,32 @@ std::optional<Figure> Figure::Read(std::string_view svg, const Rect& viewport) {
   if (!root || root->tag != "svg") return std::nullopt;
   FigureReader reader;
   if (!reader.Read(*root, viewport)) return std::nullopt;
-  reader.figure.straight_ = std::ranges::all_of(
-      reader.figure.steps_, [](const Step& step) { return step.kind == Step::Shape && step.line.dashes.empty(); });
+  reader.figure.straight_ =
+      std::ranges::all_of(reader.figure.steps_, [](const Step& step) { return step.line.dashes.empty(); });
   return std::move(reader.figure);
 }
 
-// Fills and strokes its shapes straight into the bitmap, where the bitmap and its clip allow. A figure that clips
-// itself or dashes its lines, of which the game has a few, is left to Cairo.
+// Fills and strokes its shapes straight into the bitmap, where the bitmap and its clip allow. A figure that dashes
+// its lines, of which the game has a few, is left to Cairo.
 bool Figure::PaintStraight(cairo_t* cr) const {
   if (!straight_) return false;
   const auto straight = Filler::Into(cr);
   if (!straight) return false;
-  static Filler filler;
+  static Filler filler;  // painting is done on one thread
   const double tolerance = cairo_get_tolerance(cr);
+  int clips = 0;
   for (const Step& step : steps_) {
     const std::span path(path_.data() + step.from, step.to - step.from);
     const Matrix matrix = straight->matrix * step.matrix;
+    if (step.kind == Step::Clip) {
+      filler.AddPath(path, matrix, tolerance);
+      filler.Clip(straight->target, step.evenOdd);
+      ++clips;
+    } else if (step.kind == Step::Unclip) {
+      if (clips > 0) filler.Unclip();
+      clips = std::max(0, clips - 1);
+    }
+    if (step.kind != Step::Shape) continue;
     if (step.fill) {
       filler.AddPath(path, matrix, tolerance);
       filler.Fill(straight->target, {step.fill->red, step.fill->green, step.fill->blue, step.fill->alpha},
@@ -721,6 +731,7 @@ bool Figure::PaintStraight(cairo_t* cr) const {
                   false);
     }
   }
+  while (clips-- > 0) filler.Unclip();
   cairo_surface_mark_dirty(cairo_get_group_target(cr));
   return true;
 }

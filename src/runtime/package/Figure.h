@@ -23,7 +23,7 @@ class Figure {
   static std::optional<Figure> Read(std::string_view svg, const Rect& viewport);
 
   void Paint(cairo_t* cr) const;
-  /// Whether it is filled straight into the bitmap, wherever that can be done: Cairo clips and dashes for it.
+  /// Whether it is filled straight into the bitmap, wherever that can be done: Cairo dashes lines for it.
   bool Straight() const { return straight_; }
 
   struct Colour {

@@ -431,21 +431,21 @@ void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
 
 }  // namespace
 
-// Paints a row from its cells, one pixel at a time in the blocks that edges crossed, and a run at a time between.
-template <bool EvenOdd>
-void Filler::Sweep(int row, uint32_t* pixels, uint32_t source) {
+// Hands on a row's cover from its cells, a pixel at a time in the blocks that edges crossed, and a run at a time
+// between: `out(from, to, share)` for the columns from `from` up to `to`.
+template <bool EvenOdd, class Out>
+void Filler::Sweep(int row, const Out& out) {
   const size_t index = size_t(row - bandTop_);
   auto& [first, last] = reach_[index];
   if (first > last) return;
   float* cells = cells_.data() + index * size_t(width_ + 2);
-  const auto blocks = touched_.begin() + ptrdiff_t(index) * blocksPerRow_;
+  uint8_t* blocks = touched_.data() + ptrdiff_t(index) * blocksPerRow_;
   float cover = 0;
-  const bool opaque = source >> 24 == 255;
   for (int block = first; block <= last;) {
     const int from = block * BlockWidth;
     if (!blocks[block]) {
       while (block <= last && !blocks[block]) ++block;
-      Paint(pixels + from, pixels + std::min(width_, block * BlockWidth), source, Share<EvenOdd>(cover));
+      if (const uint32_t share = Share<EvenOdd>(cover)) out(from, std::min(width_, block * BlockWidth), share);
       continue;
     }
     blocks[block] = 0;
@@ -453,28 +453,47 @@ void Filler::Sweep(int row, uint32_t* pixels, uint32_t source) {
     for (int column = from; column < to; ++column) {
       cover += cells[column];
       cells[column] = 0;
-      const uint32_t share = Share<EvenOdd>(cover);
-      if (share == 255 && opaque) {
-        pixels[column] = source;
-      } else if (share != 0) {
-        const uint32_t ink = share == 255 ? source : Scale(source, share);
-        pixels[column] = ink + Scale(pixels[column], 255 - (ink >> 24));
-      }
+      if (const uint32_t share = Share<EvenOdd>(cover)) out(column, column + 1, share);
     }
     ++block;
   }
   // Past the last edge, the cover holds to the right.
   const int end = std::min(width_, (last + 1) * BlockWidth);
-  if (end < width_) Paint(pixels + end, pixels + width_, source, Share<EvenOdd>(cover));
+  if (const uint32_t share = Share<EvenOdd>(cover); share && end < width_) out(end, width_, share);
   cells[width_] = cells[width_ + 1] = 0;
   first = Untouched;
   last = -1;
 }
 
-void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
-  // An outline with a point that is no number has no inside.
+template <class Out>
+void Filler::Scan(const Area& area, bool evenOdd, const Out& out) {
+  width_ = area.right - area.left;
+  blocksPerRow_ = width_ / BlockWidth + 1;
+  const int band = std::clamp(int(BandCells / size_t(width_ + 2)), 1, area.bottom - area.top);
+  // Each row is left as it was found once it is swept: cleared, and marked untouched.
+  cells_.resize(std::max(cells_.size(), size_t(band) * size_t(width_ + 2)), 0.0F);
+  touched_.resize(std::max(touched_.size(), size_t(band) * size_t(blocksPerRow_)), 0);
+  reach_.resize(std::max(reach_.size(), size_t(band)), {Untouched, -1});
+  for (bandTop_ = area.top; bandTop_ < area.bottom; bandTop_ += band) {
+    const int bandBottom = std::min(area.bottom, bandTop_ + band);
+    for (const Edge& edge : edges_) Accumulate(edge, area.left, area.right, bandTop_, bandBottom);
+    for (int row = bandTop_; row < bandBottom; ++row) {
+      const auto inRow = [&](int from, int to, uint32_t share) { out(row, from, to, share); };
+      evenOdd ? Sweep<true>(row, inRow) : Sweep<false>(row, inRow);
+    }
+  }
+  edges_.clear();
+}
+
+// What the edges may cover within `within`, and within the clip; nothing where an outline has a point that is no
+// number.
+std::optional<Filler::Area> Filler::Bounds(Area within) {
+  if (!masks_.empty()) {
+    const Area& clip = masks_.back().area;
+    within = {std::max(within.left, clip.left), std::max(within.top, clip.top), std::min(within.right, clip.right),
+              std::min(within.bottom, clip.bottom)};
+  }
   if (std::exchange(broken_, false)) edges_.clear();
-  if (edges_.empty()) return;
   double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
   for (const Edge& edge : edges_) {
     minX = std::min({minX, edge.x0, edge.x1});
@@ -482,34 +501,61 @@ void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
     minY = std::min({minY, edge.y0, edge.y1});
     maxY = std::max({maxY, edge.y0, edge.y1});
   }
-  const int left = std::max(target.left, Floor(minX)), right = std::min(target.right, Ceil(maxX));
-  const int top = std::max(target.top, Floor(minY)), bottom = std::min(target.bottom, Ceil(maxY));
-  if (left >= right || top >= bottom || !(colour.alpha > 0)) {
+  if (edges_.empty()) return std::nullopt;
+  const Area area{std::max(within.left, Floor(minX)), std::max(within.top, Floor(minY)),
+                  std::min(within.right, Ceil(maxX)), std::min(within.bottom, Ceil(maxY))};
+  if (area.left >= area.right || area.top >= area.bottom) {
     edges_.clear();
-    return;
+    return std::nullopt;
   }
+  return area;
+}
 
+void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
+  const auto area = Bounds({target.left, target.top, target.right, target.bottom});
+  if (!area) return;
+  if (!(colour.alpha > 0)) return edges_.clear();
   const double seen = std::min(colour.alpha, 1.0);
   const auto channel = [&](double value) { return uint32_t(std::lround(std::clamp(value, 0.0, 1.0) * seen * 255)); };
   const uint32_t alpha = uint32_t(std::lround(seen * 255));
   const uint32_t source = alpha << 24 | channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
-
-  width_ = right - left;
-  blocksPerRow_ = width_ / BlockWidth + 1;
-  const int band = std::clamp(int(BandCells / size_t(width_ + 2)), 1, bottom - top);
-  // Each row is left as it was found once it is painted: cleared, and marked untouched.
-  cells_.resize(std::max(cells_.size(), size_t(band) * size_t(width_ + 2)), 0.0F);
-  touched_.resize(std::max(touched_.size(), size_t(band) * size_t(blocksPerRow_)), 0);
-  reach_.resize(std::max(reach_.size(), size_t(band)), {Untouched, -1});
-  for (bandTop_ = top; bandTop_ < bottom; bandTop_ += band) {
-    const int bandBottom = std::min(bottom, bandTop_ + band);
-    for (const Edge& edge : edges_) Accumulate(edge, left, right, bandTop_, bandBottom);
-    for (int row = bandTop_; row < bandBottom; ++row) {
-      auto* pixels = reinterpret_cast<uint32_t*>(target.pixels + ptrdiff_t(row) * target.stride) + left;
-      evenOdd ? Sweep<true>(row, pixels, source) : Sweep<false>(row, pixels, source);
-    }
+  const auto pixels = [&](int row) {
+    return reinterpret_cast<uint32_t*>(target.pixels + ptrdiff_t(row) * target.stride) + area->left;
+  };
+  if (masks_.empty()) {
+    return Scan(*area, evenOdd, [&](int row, int from, int to, uint32_t share) {
+      uint32_t* start = pixels(row);
+      Paint(start + from, start + to, source, share);
+    });
   }
-  edges_.clear();
+  const Mask& mask = masks_.back();
+  Scan(*area, evenOdd, [&](int row, int from, int to, uint32_t share) {
+    uint32_t* start = pixels(row);
+    const uint8_t* clip = mask.Row(row) + (area->left - mask.area.left);
+    for (int column = from; column < to; ++column)
+      Paint(start + column, start + column + 1, source, Scale(share, clip[column]));
+  });
+}
+
+void Filler::Clip(const Target& target, bool evenOdd) {
+  const Mask* outer = masks_.empty() ? nullptr : &masks_.back();
+  Mask mask;
+  if (const auto area = Bounds({target.left, target.top, target.right, target.bottom})) {
+    mask.area = *area;
+    mask.cover.assign(size_t(area->right - area->left) * size_t(area->bottom - area->top), 0);
+    Scan(*area, evenOdd, [&](int row, int from, int to, uint32_t share) {
+      uint8_t* cover = mask.Row(row);
+      const uint8_t* within = outer ? outer->Row(row) + (area->left - outer->area.left) : nullptr;
+      for (int column = from; column < to; ++column) {
+        cover[column] = uint8_t(within ? Scale(share, within[column]) : share);
+      }
+    });
+  }
+  masks_.push_back(std::move(mask));
+}
+
+void Filler::Unclip() {
+  if (!masks_.empty()) masks_.pop_back();
 }
 
 }  // namespace pembrin

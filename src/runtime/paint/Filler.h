@@ -48,12 +48,27 @@ class Filler {
   void AddPath(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance);
   /// Adds what stroking the path covers. The pen is round in the path's own coordinates, as Cairo's is.
   void AddStroke(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance, const Pen& pen);
-  /// Paints what has been added over the target, and starts afresh.
+  /// Paints what has been added over the target, within the clip, and starts afresh.
   void Fill(const Target& target, const Colour& colour, bool evenOdd);
+  /// Narrows what later fills paint to the inside of what has been added, smoothly, until the matching `Unclip`.
+  void Clip(const Target& target, bool evenOdd);
+  void Unclip();
 
  private:
   struct Edge {
     double x0, y0, x1, y1;
+  };
+  /// Whole pixels: columns from `left` up to `right`, rows from `top` up to `bottom`.
+  struct Area {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  /// How much of each pixel of an area a clip lets through, out of 255; nothing outside it.
+  struct Mask {
+    Area area;
+    std::vector<uint8_t> cover;
+    size_t Start(int row) const { return size_t(row - area.top) * size_t(area.right - area.left); }
+    uint8_t* Row(int row) { return cover.data() + Start(row); }
+    const uint8_t* Row(int row) const { return cover.data() + Start(row); }
   };
   /// A stroke's outline is made in the path's coordinates and taken into pixels as it is added.
   class Outline;
@@ -64,9 +79,13 @@ class Filler {
 
   std::vector<Edge> edges_;
   bool broken_ = false;
+  std::vector<Mask> masks_;
   void Touch(int row, int from, int to);
-  template <bool EvenOdd>
-  void Sweep(int row, uint32_t* pixels, uint32_t source);
+  std::optional<Area> Bounds(Area within);
+  template <class Out>
+  void Scan(const Area& area, bool evenOdd, const Out& out);
+  template <bool EvenOdd, class Out>
+  void Sweep(int row, const Out& out);
 
   /// The cover that edges leave in the pixels of the rows being filled; for each row, the blocks of cells in which
   /// they do so, and the first and last of those.
