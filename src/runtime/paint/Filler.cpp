@@ -1,6 +1,8 @@
 #include "runtime/paint/Filler.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -422,9 +424,16 @@ uint32_t Share(float cover) {
   return share >= 1 ? 255 : uint32_t(std::lrint(share * 255));
 }
 
+// Four pixels at a store, which the compiler does not make of a loop of one at a time.
+void Fill(uint32_t* from, uint32_t* to, uint32_t value) {
+  const std::array<uint32_t, 4> four{value, value, value, value};
+  for (; to - from >= 4; from += 4) std::memcpy(from, four.data(), sizeof four);
+  std::fill(from, to, value);
+}
+
 void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
   if (share == 0) return;
-  if (share == 255 && source >> 24 == 255) return std::fill(from, to, source);
+  if (share == 255 && source >> 24 == 255) return Fill(from, to, source);
   const uint32_t ink = share == 255 ? source : Scale(source, share);
   for (uint32_t* pixel = from; pixel != to; ++pixel) *pixel = ink + Scale(*pixel, 255 - (ink >> 24));
 }
