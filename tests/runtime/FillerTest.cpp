@@ -260,6 +260,7 @@ TEST(Filler, StrokesAsCairoDoes) {
     bool crosses = false;  // where the stroke crosses itself, a pixel that both sides cross is not told apart
   };
   const Matrix turned = Matrix::Of({30, 34}, {1.25, 0.7}, 25) * Matrix{1, 0, 0, 1, -32, -32};
+  const std::vector<double> dashes{7, 3}, dots{0, 6, 5, 4};
   for (const Case& test : std::vector<Case>{
            {"mitred corners", "M8 40L24 10L40 40L56 12", {5, 4, CAIRO_LINE_CAP_BUTT, CAIRO_LINE_JOIN_MITER}, {}},
            {"round corners and ends",
@@ -291,6 +292,20 @@ TEST(Filler, StrokesAsCairoDoes) {
             {5, 4, CAIRO_LINE_CAP_ROUND, CAIRO_LINE_JOIN_ROUND},
             {},
             true},
+           // A dash shorter about a sharp corner than its width: the sides of the stroke cross within it.
+           {"dashes round a corner",
+            "M8 40L24 10L40 40L56 12",
+            {4, 4, CAIRO_LINE_CAP_BUTT, CAIRO_LINE_JOIN_MITER, dashes, 0},
+            {},
+            true},
+           {"round dots and dashes, from an offset",
+            "M8 50C8 10 56 10 56 50",
+            {4, 4, CAIRO_LINE_CAP_ROUND, CAIRO_LINE_JOIN_ROUND, dots, 3.5},
+            turned},
+           {"dashes round a closed square, one across its start",
+            "M12 12L52 12L52 52L12 52Z",
+            {5, 4, CAIRO_LINE_CAP_BUTT, CAIRO_LINE_JOIN_MITER, dashes, 2},
+            {}},
        }) {
     const Canvas theirs = PaintedCanvas(64, test.matrix, 0.1, [&](cairo_t* cr) {
       AddPathOf(cr, test.path);
@@ -298,6 +313,7 @@ TEST(Filler, StrokesAsCairoDoes) {
       cairo_set_miter_limit(cr, test.pen.miterLimit);
       cairo_set_line_cap(cr, cairo_line_cap_t(test.pen.cap));
       cairo_set_line_join(cr, cairo_line_join_t(test.pen.join));
+      cairo_set_dash(cr, test.pen.dashes.data(), int(test.pen.dashes.size()), test.pen.dashOffset);
       cairo_stroke(cr);
     });
     Canvas ours(64, 64, Canvas::Transparent);

@@ -58,10 +58,7 @@ const Figure* Drawing::GetFigure() const {
   return figure_.get();
 }
 
-bool Drawing::ClipsCleanly() const {
-  const Figure* figure = GetFigure();
-  return figure && figure->Straight();
-}
+bool Drawing::ClipsCleanly() const { return GetFigure() != nullptr; }
 
 void Drawing::Paint(cairo_t* cr) const {
   if (const Figure* figure = GetFigure()) return figure->Paint(cr);

@@ -30,7 +30,7 @@ class Drawing {
   static size_t Recordings();
 
   void Paint(cairo_t* cr) const;
-  /// Whether its figure fills itself straight into the bitmap, which a clip does not change.
+  /// Whether it is read into a figure, which fills itself straight into the bitmap, as a clip does not change.
   bool ClipsCleanly() const;
   /// Whether there is paint at that point.
   bool Covers(Point point) const;

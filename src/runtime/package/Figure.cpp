@@ -693,15 +693,11 @@ std::optional<Figure> Figure::Read(std::string_view svg, const Rect& viewport) {
   if (!root || root->tag != "svg") return std::nullopt;
   FigureReader reader;
   if (!reader.Read(*root, viewport)) return std::nullopt;
-  reader.figure.straight_ =
-      std::ranges::all_of(reader.figure.steps_, [](const Step& step) { return step.line.dashes.empty(); });
   return std::move(reader.figure);
 }
 
-// Fills and strokes its shapes straight into the bitmap, where the bitmap and its clip allow. A figure that dashes
-// its lines, of which the game has a few, is left to Cairo.
+// Fills and strokes its shapes straight into the bitmap, where the bitmap and its clip allow.
 bool Figure::PaintStraight(cairo_t* cr) const {
-  if (!straight_) return false;
   const auto straight = Filler::Into(cr);
   if (!straight) return false;
   static Filler filler;  // painting is done on one thread
@@ -726,7 +722,8 @@ bool Figure::PaintStraight(cairo_t* cr) const {
     }
     if (step.stroke) {
       const Line& line = step.line;
-      filler.AddStroke(path, matrix, tolerance, {line.width, line.miterLimit, line.cap, line.join});
+      filler.AddStroke(path, matrix, tolerance,
+                       {line.width, line.miterLimit, line.cap, line.join, line.dashes, line.dashOffset});
       filler.Fill(straight->target, {step.stroke->red, step.stroke->green, step.stroke->blue, step.stroke->alpha},
                   false);
     }

@@ -23,8 +23,6 @@ class Figure {
   static std::optional<Figure> Read(std::string_view svg, const Rect& viewport);
 
   void Paint(cairo_t* cr) const;
-  /// Whether it is filled straight into the bitmap, wherever that can be done: Cairo dashes lines for it.
-  bool Straight() const { return straight_; }
 
   struct Colour {
     double red = 0, green = 0, blue = 0, alpha = 1;
@@ -50,7 +48,6 @@ class Figure {
 
   std::vector<cairo_path_data_t> path_;
   std::vector<Step> steps_;
-  bool straight_ = false;
 
   friend class FigureReader;
 };

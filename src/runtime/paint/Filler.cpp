@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -17,6 +17,7 @@ constexpr size_t BandCells = 1 << 16;
 constexpr int BlockWidth = 8;
 constexpr int Untouched = std::numeric_limits<int>::max();
 constexpr double Far = 1e7;
+constexpr double MostDashes = 1e5;
 // Lines in place of a curve lie inside it, so that a smooth edge would come out lighter all along by what they may
 // stray; Cairo's curves stray by much less than they may. They are made closer by this: more, shorter lines cross
 // no more rows.
@@ -333,8 +334,61 @@ void Filler::AddStroke(std::span<const cairo_path_data_t> path, const Matrix& ma
         closed_.push_back(false);
       },
       [&](Point p) { lines_.back().push_back(p); }, [&] { closed_.back() = true; });
+  if (!pen.dashes.empty()) Dash(pen.dashes, pen.dashOffset);
   Outline outline(*this, matrix, own, pen);
   for (size_t i = 0; i < lines_.size(); ++i) outline.Stroke(std::move(lines_[i]), closed_[i]);
+}
+
+// Cuts the lines into the dashes that are on, each an open line of its own. Around a closed line the dashes run on
+// past its start, so that a dash across it is one.
+void Filler::Dash(std::span<const double> dashes, double offset) {
+  double period = 0, length = 0;
+  for (const double dash : dashes) period += dash;
+  for (const auto& line : lines_) {
+    for (size_t i = 1; i < line.size(); ++i) length += Length(line[i] - line[i - 1]);
+  }
+  // A pattern far finer than the line is long would make more dashes than anyone can see: the line stays solid.
+  if (!(period > 0) || length / period * double(dashes.size()) > MostDashes) return;
+  std::vector<std::vector<Point>> pieces;
+  for (size_t index = 0; index < lines_.size(); ++index) {
+    std::vector<Point> line = std::move(lines_[index]);
+    if (closed_[index] && !line.empty()) line.push_back(line.front());
+    // Where the line's start falls in the pattern.
+    size_t dash = 0;
+    double left = std::fmod(offset, period);
+    if (left < 0) left += period;
+    for (; left >= dashes[dash]; dash = (dash + 1) % dashes.size()) left -= dashes[dash];
+    left = dashes[dash] - left;
+    const size_t first = pieces.size();
+    const bool onAtStart = dash % 2 == 0;
+    if (onAtStart) pieces.push_back({line.front()});
+    for (size_t i = 1; i < line.size(); ++i) {
+      const Point from = line[i - 1], to = line[i];
+      const double span = Length(to - from);
+      double done = 0;
+      // Each dash that ends within the segment.
+      for (; span - done > left; dash = (dash + 1) % dashes.size(), left = dashes[dash]) {
+        done += left;
+        const Point at = from + (to - from) * (done / span);
+        if (dash % 2 == 0) {
+          pieces.back().push_back(at);
+        } else {
+          pieces.push_back({at});
+        }
+      }
+      left -= span - done;
+      if (dash % 2 == 0) pieces.back().push_back(to);
+    }
+    // A dash that is on across a closed line's start is one dash.
+    if (closed_[index] && onAtStart && dash % 2 == 0 && pieces.size() - first > 1) {
+      std::vector<Point>& last = pieces.back();
+      last.insert(last.end(), pieces[first].begin() + 1, pieces[first].end());
+      pieces[first] = std::move(last);
+      pieces.pop_back();
+    }
+  }
+  lines_ = std::move(pieces);
+  closed_.assign(lines_.size(), false);
 }
 
 inline void Filler::Touch(int row, int from, int to) {

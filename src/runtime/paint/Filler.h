@@ -29,10 +29,13 @@ class Filler {
   struct Colour {
     double red = 0, green = 0, blue = 0, alpha = 1;
   };
-  /// How a path is stroked, with Cairo's caps and joins.
+  /// How a path is stroked, with Cairo's caps and joins; and its dashes, on and off by turns, an even number of them
+  /// and not all nothing, from `dashOffset` into them. No dashes is a solid line.
   struct Pen {
     double width = 1, miterLimit = 4;
     int cap = CAIRO_LINE_CAP_BUTT, join = CAIRO_LINE_JOIN_MITER;
+    std::span<const double> dashes;
+    double dashOffset = 0;
   };
   /// Where painting through `cr` can go straight into its bitmap: an image that nothing but whole-pixel rectangles
   /// clip, painted over with smooth edges; and the matrix from the user's coordinates into its pixels.
@@ -74,6 +77,7 @@ class Filler {
   class Outline;
 
   void AddEdge(Point from, Point to);
+  void Dash(std::span<const double> dashes, double offset);
   void Accumulate(const Edge& edge, int left, int right, int top, int bottom);
   void AddToRow(int row, double from, double to, double height, int left, int right);
 
