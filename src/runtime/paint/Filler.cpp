@@ -494,8 +494,8 @@ void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
 
 }  // namespace
 
-// Hands on a row's cover from its cells, a pixel at a time in the blocks that edges crossed, and a run at a time
-// between: `out(from, to, share)` for the columns from `from` up to `to`.
+// Hands on a row's cover from its cells, in runs of pixels that are covered alike: `out(from, to, share)` for the
+// columns from `from` up to `to`. Only the blocks that edges crossed are read, a cell at a time.
 template <bool EvenOdd, class Out>
 void Filler::Sweep(int row, const Out& out) {
   const size_t index = size_t(row - bandTop_);
@@ -504,25 +504,25 @@ void Filler::Sweep(int row, const Out& out) {
   float* cells = cells_.data() + index * size_t(width_ + 2);
   uint8_t* blocks = touched_.data() + ptrdiff_t(index) * blocksPerRow_;
   float cover = 0;
-  for (int block = first; block <= last;) {
-    const int from = block * BlockWidth;
-    if (!blocks[block]) {
-      while (block <= last && !blocks[block]) ++block;
-      if (const uint32_t share = Share<EvenOdd>(cover)) out(from, std::min(width_, block * BlockWidth), share);
-      continue;
-    }
+  int start = first * BlockWidth;
+  uint32_t share = 0;
+  for (int block = first; block <= last; ++block) {
+    if (!blocks[block]) continue;
     blocks[block] = 0;
-    const int to = std::min(width_, from + BlockWidth);
-    for (int column = from; column < to; ++column) {
+    const int end = std::min(width_, (block + 1) * BlockWidth);
+    for (int column = block * BlockWidth; column < end; ++column) {
+      if (cells[column] == 0) continue;
       cover += cells[column];
       cells[column] = 0;
-      if (const uint32_t share = Share<EvenOdd>(cover)) out(column, column + 1, share);
+      if (const uint32_t now = Share<EvenOdd>(cover); now != share) {
+        if (share != 0) out(start, column, share);
+        start = column;
+        share = now;
+      }
     }
-    ++block;
   }
   // Past the last edge, the cover holds to the right.
-  const int end = std::min(width_, (last + 1) * BlockWidth);
-  if (const uint32_t share = Share<EvenOdd>(cover); share && end < width_) out(end, width_, share);
+  if (share != 0) out(start, width_, share);
   cells[width_] = cells[width_ + 1] = 0;
   first = Untouched;
   last = -1;
