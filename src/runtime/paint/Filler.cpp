@@ -485,11 +485,35 @@ void Fill(uint32_t* from, uint32_t* to, uint32_t value) {
   std::fill(from, to, value);
 }
 
+// Two pixels scaled at once, as `Scale` does one: each channel has a 16-bit lane, which its product fits.
+uint64_t ScaleTwo(uint64_t pixels, uint64_t by) {
+  constexpr uint64_t Lanes = 0x00ff00ff00ff00ff, Half = 0x0080008000800080;
+  uint64_t redBlue = (pixels & Lanes) * by + Half;
+  redBlue = ((redBlue + ((redBlue >> 8) & Lanes)) >> 8) & Lanes;
+  uint64_t alphaGreen = ((pixels >> 8) & Lanes) * by + Half;
+  alphaGreen = (alphaGreen + ((alphaGreen >> 8) & Lanes)) & ~Lanes;
+  return redBlue | alphaGreen;
+}
+
+// Ink over a run of pixels, two at a time.
+void Blend(uint32_t* from, uint32_t* to, uint32_t ink) {
+  const uint32_t rest = 255 - (ink >> 24);
+  const uint64_t inks = uint64_t(ink) << 32 | ink;
+  for (; to - from >= 2; from += 2) {
+    uint64_t two = 0;
+    std::memcpy(&two, from, sizeof two);
+    two = inks + ScaleTwo(two, rest);
+    std::memcpy(from, &two, sizeof two);
+  }
+  if (from != to) *from = ink + Scale(*from, rest);
+}
+
 void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
   if (share == 0) return;
   if (share == 255 && source >> 24 == 255) return Fill(from, to, source);
   const uint32_t ink = share == 255 ? source : Scale(source, share);
-  for (uint32_t* pixel = from; pixel != to; ++pixel) *pixel = ink + Scale(*pixel, 255 - (ink >> 24));
+  if (to - from > 1) return Blend(from, to, ink);
+  *from = ink + Scale(*from, 255 - (ink >> 24));
 }
 
 }  // namespace
