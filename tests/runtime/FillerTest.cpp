@@ -153,7 +153,7 @@ TEST(Filler, BlendsItsColourOverWhatIsThereAsCairoDoes) {
       cairo_fill(pen);
     }
     cairo_surface_flush(cairos.Surface());
-    for (const int x : {5, 10, 20}) {
+    for (int x = 0; x < Size; ++x) {
       EXPECT_LE(ChannelDifference(ours.Row(7)[x], cairos.Row(7)[x]), 1) << std::hex << ours.Row(7)[x] << " at " << x;
     }
   }

@@ -485,27 +485,26 @@ void Fill(uint32_t* from, uint32_t* to, uint32_t value) {
   std::fill(from, to, value);
 }
 
-// Two pixels scaled at once, as `Scale` does one: each channel has a 16-bit lane, which its product fits.
-uint64_t ScaleTwo(uint64_t pixels, uint64_t by) {
-  constexpr uint64_t Lanes = 0x00ff00ff00ff00ff, Half = 0x0080008000800080;
-  uint64_t redBlue = (pixels & Lanes) * by + Half;
-  redBlue = ((redBlue + ((redBlue >> 8) & Lanes)) >> 8) & Lanes;
-  uint64_t alphaGreen = ((pixels >> 8) & Lanes) * by + Half;
-  alphaGreen = (alphaGreen + ((alphaGreen >> 8) & Lanes)) & ~Lanes;
-  return redBlue | alphaGreen;
-}
+// Four pixels as eight 16-bit lanes, which the compiler keeps in one vector register: each lane holds a channel
+// in its low byte, or two, of which the product with a share fits the lane.
+using Lanes = uint16_t __attribute__((vector_size(16)));
 
-// Ink over a run of pixels, two at a time.
+// Ink over a run of pixels, four at a time, scaling each as `Scale` does.
 void Blend(uint32_t* from, uint32_t* to, uint32_t ink) {
-  const uint32_t rest = 255 - (ink >> 24);
-  const uint64_t inks = uint64_t(ink) << 32 | ink;
-  for (; to - from >= 2; from += 2) {
-    uint64_t two = 0;
-    std::memcpy(&two, from, sizeof two);
-    two = inks + ScaleTwo(two, rest);
-    std::memcpy(from, &two, sizeof two);
+  const uint16_t rest = uint16_t(255 - (ink >> 24));
+  const std::array<uint32_t, 4> four{ink, ink, ink, ink};
+  Lanes inks{};
+  std::memcpy(&inks, four.data(), sizeof inks);
+  for (; to - from >= 4; from += 4) {
+    Lanes pixels{};
+    std::memcpy(&pixels, from, sizeof pixels);
+    Lanes low = (pixels & 0xff) * rest + 0x80, high = (pixels >> 8) * rest + 0x80;
+    low = (low + (low >> 8)) >> 8;
+    high = (high + (high >> 8)) >> 8;
+    pixels = inks + (low | high << 8);
+    std::memcpy(from, &pixels, sizeof pixels);
   }
-  if (from != to) *from = ink + Scale(*from, rest);
+  for (; from != to; ++from) *from = ink + Scale(*from, rest);
 }
 
 void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
