@@ -142,6 +142,27 @@ TEST_F(Painting, AScreenClosedOverAStillStageShowsItAgainWithoutPaintingIt) {
   EXPECT_EQ(mural->paints, painted + 1);
 }
 
+TEST_F(Painting, ALayerThatFadesWhileItsMembersStandStillIsPaintedOnce) {
+  struct Faded : Mural {
+    bool FadesItself() const override { return false; }
+  };
+  const auto mural = std::make_shared<Faded>();
+  player.Run([&] { stage.AddChild(mural); });
+  for (int frame = 1; frame <= 6; ++frame) {
+    mural->SetAlpha(frame / 8.0);
+    painter.Paint(player);
+  }
+  EXPECT_EQ(mural->paints, 2) << "painted into a group, then once into a bitmap that fades";
+  Painter fresh(Canvas(1280, 720, Canvas::Solid));
+  fresh.Paint(player);
+  EXPECT_EQ(DifferentPixels(painter.GetCanvas(), fresh.GetCanvas()), 0);
+  // Moved, it is painted into a group again.
+  const int painted = mural->paints;
+  mural->SetPosition(2, 0);
+  painter.Paint(player);
+  EXPECT_EQ(mural->paints, painted + 1);
+}
+
 TEST_F(Painting, DrawingsCopiedFromBitmapsLookLikeDrawingsPaintedAsVectors) {
   const auto blob = art.Drawing({-60, -60, 120, 120}, R"(<circle r="60" fill="teal"/><path d="M-50 0L9-55 40 40z"/>)");
   art.Clip("actor", {.placements = {{blob}, {art.Text("Oi", {-20, -20, 90, 40})}}});

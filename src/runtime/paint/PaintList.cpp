@@ -55,7 +55,8 @@ struct Collector {
       layer.pixels = layer.pixels.Grown(ReachOf(filter) * scale).RoundedOut().Intersection(view);
       digest.Mix(StampOf(filter));
     }
-    layer.signature = digest.Add(layer.alpha).Add(layer.pixels).Add(object.cacheAsBitmap).value;
+    layer.content = digest.Add(layer.pixels).Add(object.cacheAsBitmap).value;
+    layer.signature = Digest().Mix(layer.content).Add(layer.alpha).value;
     list.push_back(std::move(layer));
   }
 };

@@ -12,6 +12,7 @@ struct PaintItem {
   double alpha = 1;
   Rect pixels;             ///< the whole pixels that it may touch
   uint64_t signature = 0;  ///< equal for items that paint the same
+  uint64_t content = 0;    ///< of a layer: equal for layers whose members paint the same, however faded
   std::vector<PaintItem> members;
 
   bool IsLayer() const { return !members.empty(); }

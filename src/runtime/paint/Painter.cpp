@@ -161,8 +161,8 @@ void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> it
 }
 
 void Painter::PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer) {
-  if (layer.IsBitmap()) {
-    cairo_set_source_surface(cr, BitmapOf(layer).Surface(), layer.pixels.x, layer.pixels.y);
+  if (const Canvas* bitmap = BitmapOf(layer)) {
+    cairo_set_source_surface(cr, bitmap->Surface(), layer.pixels.x, layer.pixels.y);
   } else {
     cairo_push_group(cr);
     PaintItems(cr, areas, layer.members);
@@ -176,8 +176,12 @@ void Painter::PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer) {
   cairo_paint_with_alpha(cr, layer.alpha);
 }
 
-const Canvas& Painter::BitmapOf(const PaintItem& layer) {
-  if (const auto found = bitmaps_.find(layer.signature); found != bitmaps_.end()) return found->second.canvas;
+// A filtered or cached layer is kept as a bitmap, and so is a faded one whose members stood still since the paint
+// before: while it fades in or out, only its alpha changes.
+const Canvas* Painter::BitmapOf(const PaintItem& layer) {
+  if (const auto found = bitmaps_.find(layer.content); found != bitmaps_.end()) return &found->second.canvas;
+  layersNow_.insert(layer.content);
+  if (!layer.IsBitmap() && !layersBefore_.contains(layer.content)) return nullptr;
   const Canvas canvas(int(layer.pixels.width), int(layer.pixels.height), Canvas::Transparent);
   {
     const Pen pen(canvas);
@@ -186,20 +190,21 @@ const Canvas& Painter::BitmapOf(const PaintItem& layer) {
     PaintItems(pen, {&layer.pixels, 1}, layer.members);
   }
   for (const Filter& filter : layer.object->filters) ApplyFilter(filter, canvas, scale_);
-  return bitmaps_.emplace(layer.signature, Bitmap{canvas}).first->second.canvas;
+  return &bitmaps_.emplace(layer.content, Bitmap{canvas}).first->second.canvas;
 }
 
 void Painter::DropUnusedBitmaps(const PaintList& items) {
   const auto mark = [this](const auto& self, const PaintList& list) -> void {
     for (const PaintItem& item : list) {
       if (!item.IsLayer()) continue;
-      if (const auto found = bitmaps_.find(item.signature); found != bitmaps_.end()) found->second.inUse = true;
+      if (const auto found = bitmaps_.find(item.content); found != bitmaps_.end()) found->second.inUse = true;
       self(self, item.members);
     }
   };
   for (auto& [signature, bitmap] : bitmaps_) bitmap.inUse = false;
   mark(mark, items);
   std::erase_if(bitmaps_, [](const auto& entry) { return !entry.second.inUse; });
+  layersBefore_ = std::exchange(layersNow_, {});
 }
 
 }  // namespace pembrin

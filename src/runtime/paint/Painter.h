@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 
 #include "runtime/paint/Canvas.h"
@@ -34,7 +35,8 @@ class Painter {
   void PaintAreas(const Canvas& canvas, Areas areas, std::span<const PaintItem> items, size_t inBackdrop);
   void PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> items);
   void PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer);
-  const Canvas& BitmapOf(const PaintItem& layer);
+  /// Nothing where the layer is to be painted into a group of its own this time.
+  const Canvas* BitmapOf(const PaintItem& layer);
   std::optional<Rasters::Placed> RasterOf(const PaintItem& item);
   void DropUnusedBitmaps(const PaintList& items);
 
@@ -57,7 +59,9 @@ class Painter {
   };
   std::optional<PutAway> putAway_;
 
-  std::map<uint64_t, Bitmap> bitmaps_;  ///< of filtered and cached layers, by signature
+  std::map<uint64_t, Bitmap> bitmaps_;  ///< of layers, by content
+  std::set<uint64_t> layersBefore_,
+      layersNow_;  ///< the contents of the layers painted in the paint before, and in this
   Rasters rasters_;
   bool rastersOn_;
 };
