@@ -49,9 +49,9 @@ TEST(Figures, EveryDrawingOfTheGameIsReadAndPaintsAsLibrsvgPaintsIt) {
   }
   EXPECT_GT(drawings, 3000);
   EXPECT_EQ(unread, 0) << "drawings left to librsvg";
-  // The same shapes: as much ink (0.04% more, measured), and the smoothing of an edge no further from librsvg's than
+  // The same shapes: as much ink (0.05% more, measured), and the smoothing of an edge no further from librsvg's than
   // Cairo's own may stray, but for the pixels where a stroke crosses itself, which the filler covers with both of its
-  // sides (1 in 24,000, measured).
+  // sides (1 in 17,000, measured).
   EXPECT_NEAR(ink / theirInk, 1, 0.002);
   EXPECT_LT(straying, painted / 10'000) << "pixels further from librsvg's than Cairo may stray";
 }
