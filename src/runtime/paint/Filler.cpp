@@ -13,10 +13,12 @@ namespace {
 
 // The cells of the rows filled together, at most: a band of a wide shape is a few rows.
 constexpr size_t BandCells = 1 << 16;
-// The pixels of a row in which no edge lies are painted together, in runs of blocks this wide.
+// A row's cells are read only in the blocks of them, this wide, in which edges left cover.
 constexpr int BlockWidth = 8;
 constexpr int Untouched = std::numeric_limits<int>::max();
+// How far from the bitmap's corner, in pixels, an outline is taken as it is.
 constexpr double Far = 1e7;
+// The most dashes that a line is cut into.
 constexpr double MostDashes = 1e5;
 // Lines in place of a curve lie inside it, so that a smooth edge would come out lighter all along by what they may
 // stray; Cairo's curves stray by much less than they may. They are made closer by this: more, shorter lines cross
@@ -98,6 +100,7 @@ int Ceil(double value) {
   return whole + int(value > whole);
 }
 
+// A premultiplied pixel, each channel times `by` out of 255, rounded.
 uint32_t Scale(uint32_t pixel, uint32_t by) {
   uint32_t redBlue = (pixel & 0xff00ff) * by + 0x800080;
   redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
@@ -109,7 +112,8 @@ uint32_t Scale(uint32_t pixel, uint32_t by) {
 }  // namespace
 
 /// Builds the outline of a stroke in the path's coordinates, one side along the path and the other back, and adds it
-/// to the filler through the matrix. Each outline winds the same way, so where two overlap they still cover once.
+/// to the filler through the matrix. Every outline winds the same way, so where two overlap, the inside is covered
+/// once.
 class Filler::Outline {
  public:
   Outline(Filler& filler, const Matrix& matrix, double tolerance, const Pen& pen)
