@@ -66,10 +66,7 @@ std::vector<cairo_path_data_t> PathOf(const std::vector<Polygon>& polygons) {
 Filler::Target TargetOf(const Canvas& canvas, Rect area = {0, 0, Size, Size}) {
   return {cairo_image_surface_get_data(canvas.Surface()),
           cairo_image_surface_get_stride(canvas.Surface()),
-          int(area.x),
-          int(area.y),
-          int(area.Right()),
-          int(area.Bottom())};
+          {int(area.x), int(area.y), int(area.Right()), int(area.Bottom())}};
 }
 
 Point Crossing(Point a, Point b, Point c, Point d) {

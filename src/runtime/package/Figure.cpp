@@ -10,7 +10,6 @@
 #include <string>
 
 #include "runtime/paint/Canvas.h"
-#include "runtime/paint/Filler.h"
 
 namespace pembrin {
 namespace {
@@ -710,22 +709,20 @@ bool Figure::PaintStraight(cairo_t* cr) const {
       filler.AddPath(path, matrix, tolerance);
       filler.Clip(straight->target, step.evenOdd);
       ++clips;
-    } else if (step.kind == Step::Unclip) {
-      if (clips > 0) filler.Unclip();
-      clips = std::max(0, clips - 1);
+    } else if (step.kind == Step::Unclip && clips > 0) {
+      filler.Unclip();
+      --clips;
     }
     if (step.kind != Step::Shape) continue;
     if (step.fill) {
       filler.AddPath(path, matrix, tolerance);
-      filler.Fill(straight->target, {step.fill->red, step.fill->green, step.fill->blue, step.fill->alpha},
-                  step.evenOdd);
+      filler.Fill(straight->target, *step.fill, step.evenOdd);
     }
     if (step.stroke) {
       const Line& line = step.line;
       filler.AddStroke(path, matrix, tolerance,
                        {line.width, line.miterLimit, line.cap, line.join, line.dashes, line.dashOffset});
-      filler.Fill(straight->target, {step.stroke->red, step.stroke->green, step.stroke->blue, step.stroke->alpha},
-                  false);
+      filler.Fill(straight->target, *step.stroke, false);
     }
   }
   while (clips-- > 0) filler.Unclip();

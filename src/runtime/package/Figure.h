@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "format/Geometry.h"
+#include "runtime/paint/Filler.h"
 
 namespace pembrin {
 
@@ -24,9 +25,7 @@ class Figure {
 
   void Paint(cairo_t* cr) const;
 
-  struct Colour {
-    double red = 0, green = 0, blue = 0, alpha = 1;
-  };
+  using Colour = Filler::Colour;
   /// How a stroke is drawn.
   struct Line {
     double width = 1, miterLimit = 4, dashOffset = 0;

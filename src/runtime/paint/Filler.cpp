@@ -285,10 +285,9 @@ std::optional<Filler::Straight> Filler::Into(cairo_t* cr) {
   Target& target = straight.target;
   target.pixels = cairo_image_surface_get_data(surface);
   target.stride = cairo_image_surface_get_stride(surface);
-  target.left = std::max(0, int(box.x + offsetX));
-  target.top = std::max(0, int(box.y + offsetY));
-  target.right = std::min(cairo_image_surface_get_width(surface), int(box.x + box.width + offsetX));
-  target.bottom = std::min(cairo_image_surface_get_height(surface), int(box.y + box.height + offsetY));
+  target.area = {std::max(0, int(box.x + offsetX)), std::max(0, int(box.y + offsetY)),
+                 std::min(cairo_image_surface_get_width(surface), int(box.x + box.width + offsetX)),
+                 std::min(cairo_image_surface_get_height(surface), int(box.y + box.height + offsetY))};
   if (!target.pixels) return std::nullopt;
   return straight;
 }
@@ -330,17 +329,12 @@ void Filler::AddStroke(std::span<const cairo_path_data_t> path, const Matrix& ma
   // The outline is made where the pen is round, so curves are flattened there to what strays as little in pixels.
   const double own = tolerance / stretch;
   lines_.clear();
-  closed_.clear();
   Walk(
-      path, Matrix{}, own,
-      [&](Point p) {
-        lines_.push_back({p});
-        closed_.push_back(false);
-      },
-      [&](Point p) { lines_.back().push_back(p); }, [&] { closed_.back() = true; });
+      path, Matrix{}, own, [&](Point p) { lines_.push_back({{p}}); },
+      [&](Point p) { lines_.back().points.push_back(p); }, [&] { lines_.back().closed = true; });
   if (!pen.dashes.empty()) Dash(pen.dashes, pen.dashOffset);
   Outline outline(*this, matrix, own, pen);
-  for (size_t i = 0; i < lines_.size(); ++i) outline.Stroke(std::move(lines_[i]), closed_[i]);
+  for (Polyline& line : lines_) outline.Stroke(std::move(line.points), line.closed);
 }
 
 // Cuts the lines into the dashes that are on, each an open line of its own. Around a closed line the dashes run on
@@ -348,15 +342,15 @@ void Filler::AddStroke(std::span<const cairo_path_data_t> path, const Matrix& ma
 void Filler::Dash(std::span<const double> dashes, double offset) {
   double period = 0, length = 0;
   for (const double dash : dashes) period += dash;
-  for (const auto& line : lines_) {
-    for (size_t i = 1; i < line.size(); ++i) length += Length(line[i] - line[i - 1]);
+  for (const Polyline& line : lines_) {
+    for (size_t i = 1; i < line.points.size(); ++i) length += Length(line.points[i] - line.points[i - 1]);
   }
   // A pattern far finer than the line is long would make more dashes than anyone can see: the line stays solid.
   if (!(period > 0) || length / period * double(dashes.size()) > MostDashes) return;
-  std::vector<std::vector<Point>> pieces;
-  for (size_t index = 0; index < lines_.size(); ++index) {
-    std::vector<Point> line = std::move(lines_[index]);
-    if (closed_[index] && !line.empty()) line.push_back(line.front());
+  std::vector<Polyline> pieces;
+  for (Polyline& whole : lines_) {
+    std::vector<Point> line = std::move(whole.points);
+    if (whole.closed && !line.empty()) line.push_back(line.front());
     // Where the line's start falls in the pattern.
     size_t dash = 0;
     double left = std::fmod(offset, period);
@@ -365,7 +359,7 @@ void Filler::Dash(std::span<const double> dashes, double offset) {
     left = dashes[dash] - left;
     const size_t first = pieces.size();
     const bool onAtStart = dash % 2 == 0;
-    if (onAtStart) pieces.push_back({line.front()});
+    if (onAtStart) pieces.push_back({{line.front()}});
     for (size_t i = 1; i < line.size(); ++i) {
       const Point from = line[i - 1], to = line[i];
       const double span = Length(to - from);
@@ -375,24 +369,23 @@ void Filler::Dash(std::span<const double> dashes, double offset) {
         done += left;
         const Point at = from + (to - from) * (done / span);
         if (dash % 2 == 0) {
-          pieces.back().push_back(at);
+          pieces.back().points.push_back(at);
         } else {
-          pieces.push_back({at});
+          pieces.push_back({{at}});
         }
       }
       left -= span - done;
-      if (dash % 2 == 0) pieces.back().push_back(to);
+      if (dash % 2 == 0) pieces.back().points.push_back(to);
     }
     // A dash that is on across a closed line's start is one dash.
-    if (closed_[index] && onAtStart && dash % 2 == 0 && pieces.size() - first > 1) {
-      std::vector<Point>& last = pieces.back();
-      last.insert(last.end(), pieces[first].begin() + 1, pieces[first].end());
-      pieces[first] = std::move(last);
+    if (whole.closed && onAtStart && dash % 2 == 0 && pieces.size() - first > 1) {
+      std::vector<Point>& last = pieces.back().points;
+      last.insert(last.end(), pieces[first].points.begin() + 1, pieces[first].points.end());
+      pieces[first].points = std::move(last);
       pieces.pop_back();
     }
   }
   lines_ = std::move(pieces);
-  closed_.assign(lines_.size(), false);
 }
 
 inline void Filler::Touch(int row, int from, int to) {
@@ -402,6 +395,16 @@ inline void Filler::Touch(int row, int from, int to) {
   last = std::max(last, lastBlock);
   uint8_t* blocks = touched_.data() + ptrdiff_t(row - bandTop_) * blocksPerRow_;
   for (int block = firstBlock; block <= lastBlock; ++block) blocks[block] = 1;
+}
+
+// Adds a piece of an edge that lies within one pixel, of a column within the band's: the pixel takes the piece's
+// height times the share of the pixel to its right, and each pixel further right its whole height.
+inline void Filler::AddWithinPixel(int row, int column, double from, double to, double height, int left) {
+  float* cells = cells_.data() + size_t(row - bandTop_) * size_t(width_ + 2) + (column - left);
+  const double share = (from + to) / 2 - column;
+  cells[0] += float(height * (1 - share));
+  cells[1] += float(height * share);
+  Touch(row, column - left, column - left + 1);
 }
 
 // Adds a straight piece that lies within one row: the cover that it gives each pixel that it crosses is its height
@@ -415,13 +418,7 @@ void Filler::AddToRow(int row, double from, double to, double height, int left, 
   }
   if (from >= right) return;
   const int first = Floor(std::max<double>(from, left));
-  if (from >= left && to <= first + 1) {
-    // Within one pixel, as most pieces are.
-    const double share = (from + to) / 2 - first;
-    cells[first - left] += float(height * (1 - share));
-    cells[first - left + 1] += float(height * share);
-    return Touch(row, first - left, first - left + 1);
-  }
+  if (from >= left && to <= first + 1) return AddWithinPixel(row, first, from, to, height, left);
   const auto add = [&](int column, double part, double middle) {
     const int cell = column - left;
     const double share = middle - column;
@@ -459,11 +456,7 @@ void Filler::Accumulate(const Edge& edge, int left, int right, int top, int bott
     const int column = Floor(startX);  // within an int, as every edge is
     if (column >= left && column < right && Floor(endX) == column) {
       // Within one pixel, as most pieces of an edge are.
-      const double height = (end - start) * sign, share = (startX + endX) / 2 - column;
-      float* cells = cells_.data() + size_t(row - bandTop_) * size_t(width_ + 2) + (column - left);
-      cells[0] += float(height * (1 - share));
-      cells[1] += float(height * share);
-      Touch(row, column - left, column - left + 1);
+      AddWithinPixel(row, column, startX, endX, (end - start) * sign, left);
       continue;
     }
     AddToRow(row, startX, endX, (end - start) * sign, left, right);
@@ -602,7 +595,7 @@ std::optional<Filler::Area> Filler::Bounds(Area within) {
 }
 
 void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
-  const auto area = Bounds({target.left, target.top, target.right, target.bottom});
+  const auto area = Bounds(target.area);
   if (!area) return;
   if (!(colour.alpha > 0)) return edges_.clear();
   const double seen = std::min(colour.alpha, 1.0);
@@ -630,7 +623,7 @@ void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
 void Filler::Clip(const Target& target, bool evenOdd) {
   const Mask* outer = masks_.empty() ? nullptr : &masks_.back();
   Mask mask;
-  if (const auto area = Bounds({target.left, target.top, target.right, target.bottom})) {
+  if (const auto area = Bounds(target.area)) {
     mask.area = *area;
     mask.cover.assign(size_t(area->right - area->left) * size_t(area->bottom - area->top), 0);
     Scan(*area, evenOdd, [&](int row, int from, int to, uint32_t share) {

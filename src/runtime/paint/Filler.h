@@ -19,12 +19,15 @@ namespace pembrin {
 /// cross one pixel are not told apart; where the outline does not cross itself within a pixel, the cover is exact.
 class Filler {
  public:
-  /// The pixels of an ARGB32 or RGB24 bitmap, premultiplied, and the whole pixels that may be painted: columns from
-  /// `left` up to `right` and rows from `top` up to `bottom`.
+  /// Whole pixels: columns from `left` up to `right`, rows from `top` up to `bottom`.
+  struct Area {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  /// The pixels of an ARGB32 or RGB24 bitmap, premultiplied, and those of them that may be painted.
   struct Target {
     uint8_t* pixels = nullptr;
     int stride = 0;
-    int left = 0, top = 0, right = 0, bottom = 0;
+    Area area;
   };
   struct Colour {
     double red = 0, green = 0, blue = 0, alpha = 1;
@@ -61,10 +64,6 @@ class Filler {
   struct Edge {
     double x0, y0, x1, y1;
   };
-  /// Whole pixels: columns from `left` up to `right`, rows from `top` up to `bottom`.
-  struct Area {
-    int left = 0, top = 0, right = 0, bottom = 0;
-  };
   /// How much of each pixel of an area a clip lets through, out of 255; nothing outside it.
   struct Mask {
     Area area;
@@ -73,24 +72,29 @@ class Filler {
     uint8_t* Row(int row) { return cover.data() + Start(row); }
     const uint8_t* Row(int row) const { return cover.data() + Start(row); }
   };
+  /// A subpath of a stroked path, flattened.
+  struct Polyline {
+    std::vector<Point> points;
+    bool closed = false;
+  };
   /// A stroke's outline is made in the path's coordinates and taken into pixels as it is added.
   class Outline;
 
   void AddEdge(Point from, Point to);
   void Dash(std::span<const double> dashes, double offset);
-  void Accumulate(const Edge& edge, int left, int right, int top, int bottom);
-  void AddToRow(int row, double from, double to, double height, int left, int right);
-
-  std::vector<Edge> edges_;
-  bool broken_ = false;
-  std::vector<Mask> masks_;
-  void Touch(int row, int from, int to);
   std::optional<Area> Bounds(Area within);
   template <class Out>
   void Scan(const Area& area, bool evenOdd, const Out& out);
+  void Accumulate(const Edge& edge, int left, int right, int top, int bottom);
+  void AddToRow(int row, double from, double to, double height, int left, int right);
+  void AddWithinPixel(int row, int column, double from, double to, double height, int left);
+  void Touch(int row, int from, int to);
   template <bool EvenOdd, class Out>
   void Sweep(int row, const Out& out);
 
+  std::vector<Edge> edges_;
+  bool broken_ = false;  ///< whether an edge had a point that is no number
+  std::vector<Mask> masks_;
   /// The cover that edges leave in the pixels of the rows being filled; for each row, the blocks of cells in which
   /// they do so, and the first and last of those.
   std::vector<float> cells_;
@@ -98,8 +102,7 @@ class Filler {
   std::vector<std::pair<int, int>> reach_;
   int blocksPerRow_ = 0;
   int width_ = 0, bandTop_ = 0;
-  std::vector<std::vector<Point>> lines_;  ///< a stroked path, flattened
-  std::vector<bool> closed_;
+  std::vector<Polyline> lines_;
 };
 
 }  // namespace pembrin
