@@ -44,10 +44,10 @@ Package::Package(Contents file, const format::Package& data)
       clips_(data.clips()->size()),
       drawings_(data.drawings()->size()),
       recent_(RecentDrawings) {
-  for (const auto* sound : *data.sounds()) soundNames_.emplace_back(Read(sound->name()));
-  for (uint32_t index = 0; index < soundNames_.size(); ++index) {
-    const auto& sound = *data.sounds()->Get(index);
-    sounds_.push_back({soundNames_[index], {sound.ogg()->data(), sound.ogg()->size()}, sound.milliseconds()});
+  soundNames_.reserve(data.sounds()->size());  // the sounds hold their names where they lie
+  for (const auto* sound : *data.sounds()) {
+    const std::string& name = soundNames_.emplace_back(Read(sound->name()));
+    sounds_.push_back({name, {sound->ogg()->data(), sound->ogg()->size()}, sound->milliseconds()});
   }
   if (data.tallies()) {
     for (const auto* tally : *data.tallies())

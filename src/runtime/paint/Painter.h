@@ -60,8 +60,8 @@ class Painter {
   std::optional<PutAway> putAway_;
 
   std::map<uint64_t, Bitmap> bitmaps_;  ///< of layers, by content
-  std::set<uint64_t> layersBefore_,
-      layersNow_;  ///< the contents of the layers painted in the paint before, and in this
+  /// The contents of the layers painted in the paint before, and in this one.
+  std::set<uint64_t> layersBefore_, layersNow_;
   Rasters rasters_;
   bool rastersOn_;
 };
