@@ -53,7 +53,16 @@ TEST_F(Painting, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
                                     {art.Panel({0, 0, 90, 50}, Red, 0.6), "", 1, 4, {0, 0}, Point{33, 7}},
                                     {art.Text("Oi", {-20, -20, 90, 40})}},
                      .stopped = true});
+  // Drawn only in shapes that are filled straight into the pixels, so that a repaint of it alone is painted in place.
+  const auto figure = art.Drawing({-50, -50, 100, 100}, R"(<circle r="50" fill="#2a7"/><path d="M-40 9L30-45 20 30z"
+      fill="#fe4" fill-opacity="0.7" stroke="#123" stroke-width="3"/>)");
+  art.Clip("puppet",
+           {.frames = 5, .placements = {{figure}, {figure, "", 2, 5, {20, 0}, Point{-9.3, 24.6}}}, .stopped = true});
   art.Clip("wall", {.placements = {{art.Panel({-700, -400, 1400, 800}, 0x806040)}}});
+  int straight = 0;
+  Container::Walk(Show("puppet"),
+                  [&](DisplayObject& object) { straight += object.AsArtwork() && object.AsArtwork()->ClipsCleanly(); });
+  ASSERT_EQ(straight, 1);
   Clip& wall = Show("wall");
   wall.SetPosition(640, 360);
   Random& dice = player.random;
@@ -75,7 +84,7 @@ TEST_F(Painting, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
   // Of an odd size, so that nothing falls on whole pixels. Both paint vectors alone, as a fresh painter does.
   Painter partial(Canvas(501, 313, Canvas::Solid), false);
   for (int round = 0; round < 400; ++round) {
-    if (stage.ChildCount() < 9) changes[0](Show("actor"));
+    if (stage.ChildCount() < 9) changes[0](Show(dice.Below(2) ? "actor" : "puppet"));
     Clip& clip = *stage.Children()[dice.Below(stage.ChildCount())]->AsClip();
     // The wall is only moved and reordered: it has to go on hiding things.
     changes[&clip == &wall ? 8 * dice.Below(2) : dice.Below(int(changes.size()))](clip);
@@ -85,6 +94,20 @@ TEST_F(Painting, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
     full.Paint(player);
     partial.Paint(player);
     ASSERT_EQ(DifferentPixels(partial.GetCanvas(), full.GetCanvas()), 0) << "round " << round;
+  }
+
+  // Then puppets alone, only moving over the wall beneath them, which are repainted straight into the canvas.
+  while (stage.ChildCount() > 1) stage.Children()[stage.Children()[0].get() == &wall ? 1 : 0]->RemoveFromParent();
+  const std::array moves{0, 1, 2, 4, 9};
+  for (int round = 0; round < 200; ++round) {
+    if (stage.ChildCount() < 9) changes[0](Show("puppet"));
+    Clip& clip = *stage.Children()[1 + dice.Below(stage.ChildCount() - 1)]->AsClip();
+    changes[size_t(moves[dice.Below(int(moves.size()))])](clip);
+    Step();
+    Painter full(Canvas(501, 313, Canvas::Solid), false);
+    full.Paint(player);
+    partial.Paint(player);
+    ASSERT_EQ(DifferentPixels(partial.GetCanvas(), full.GetCanvas()), 0) << "puppets, round " << round;
   }
 }
 

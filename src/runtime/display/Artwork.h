@@ -1,8 +1,7 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
-
-using cairo_t = struct _cairo;
+#include "runtime/paint/Filler.h"
 
 namespace pembrin {
 
@@ -25,6 +24,9 @@ class Artwork : public DisplayObject {
   /// where it is needed.
   virtual bool ClipsCleanly() const { return false; }
   virtual void Paint(cairo_t* cr, double alpha) const = 0;
+  /// Fills it, unfaded, straight into the target's pixels, taken into them through `matrix`, where it can be; false
+  /// where it has to be painted through Cairo.
+  virtual bool Fill(const Filler::Target&, const Matrix&, double /*tolerance*/) const { return false; }
 
   Artwork* AsArtwork() override { return this; }
 

@@ -60,6 +60,12 @@ const Figure* Drawing::GetFigure() const {
 
 bool Drawing::ClipsCleanly() const { return GetFigure() != nullptr; }
 
+bool Drawing::Fill(const Filler::Target& target, const Matrix& matrix, double tolerance) const {
+  const Figure* figure = GetFigure();
+  if (figure) figure->Fill(target, matrix, tolerance);
+  return figure != nullptr;
+}
+
 void Drawing::Paint(cairo_t* cr) const {
   if (const Figure* figure = GetFigure()) return figure->Paint(cr);
   // A recording keeps the tolerance that it was drawn with, so a paint that allows another needs another recording.

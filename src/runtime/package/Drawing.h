@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "format/Geometry.h"
+#include "runtime/paint/Filler.h"
 
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
@@ -30,6 +31,8 @@ class Drawing {
   static size_t Recordings();
 
   void Paint(cairo_t* cr) const;
+  /// Fills it straight into the target's pixels, as `Figure::Fill` does, where it is read into a figure.
+  bool Fill(const Filler::Target& target, const Matrix& matrix, double tolerance) const;
   /// Whether it is read into a figure, which fills itself straight into the bitmap, as a clip does not change.
   bool ClipsCleanly() const;
   /// Whether there is paint at that point.

@@ -699,15 +699,20 @@ std::optional<Figure> Figure::Read(std::string_view svg, const Rect& viewport) {
 bool Figure::PaintStraight(cairo_t* cr) const {
   const auto straight = Filler::Into(cr);
   if (!straight) return false;
+  Fill(straight->target, straight->matrix, cairo_get_tolerance(cr));
+  cairo_surface_mark_dirty(cairo_get_group_target(cr));
+  return true;
+}
+
+void Figure::Fill(const Filler::Target& target, const Matrix& outer, double tolerance) const {
   static Filler filler;  // painting is done on one thread
-  const double tolerance = cairo_get_tolerance(cr);
   int clips = 0;
   for (const Step& step : steps_) {
     const std::span path(path_.data() + step.from, step.to - step.from);
-    const Matrix matrix = straight->matrix * step.matrix;
+    const Matrix matrix = outer * step.matrix;
     if (step.kind == Step::Clip) {
       filler.AddPath(path, matrix, tolerance);
-      filler.Clip(straight->target, step.evenOdd);
+      filler.Clip(target, step.evenOdd);
       ++clips;
     } else if (step.kind == Step::Unclip && clips > 0) {
       filler.Unclip();
@@ -716,18 +721,16 @@ bool Figure::PaintStraight(cairo_t* cr) const {
     if (step.kind != Step::Shape) continue;
     if (step.fill) {
       filler.AddPath(path, matrix, tolerance);
-      filler.Fill(straight->target, *step.fill, step.evenOdd);
+      filler.Fill(target, *step.fill, step.evenOdd);
     }
     if (step.stroke) {
       const Line& line = step.line;
       filler.AddStroke(path, matrix, tolerance,
                        {line.width, line.miterLimit, line.cap, line.join, line.dashes, line.dashOffset});
-      filler.Fill(straight->target, *step.stroke, false);
+      filler.Fill(target, *step.stroke, false);
     }
   }
   while (clips-- > 0) filler.Unclip();
-  cairo_surface_mark_dirty(cairo_get_group_target(cr));
-  return true;
 }
 
 void Figure::Paint(cairo_t* cr) const {

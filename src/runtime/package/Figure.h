@@ -24,6 +24,9 @@ class Figure {
   static std::optional<Figure> Read(std::string_view svg, const Rect& viewport);
 
   void Paint(cairo_t* cr) const;
+  /// Fills its shapes straight into the target's pixels, taken into them through `matrix`; curves stray no more than
+  /// `tolerance` pixels.
+  void Fill(const Filler::Target& target, const Matrix& matrix, double tolerance) const;
 
   using Colour = Filler::Colour;
   /// How a stroke is drawn.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,7 +16,6 @@ namespace {
 constexpr size_t BandCells = 1 << 16;
 // A row's cells are read only in the blocks of them, this wide, in which edges left cover.
 constexpr int BlockWidth = 8;
-constexpr int Untouched = std::numeric_limits<int>::max();
 // How far from the bitmap's corner, in pixels, an outline is taken as it is.
 constexpr double Far = 1e7;
 // The most dashes that a line is cut into.
@@ -98,6 +98,17 @@ int Floor(double value) {
 int Ceil(double value) {
   const int whole = int(value);
   return whole + int(value > whole);
+}
+
+// The cover of a whole pixel, in a cell. Cells add up whole numbers, so that they come to the same in any order.
+constexpr int32_t Unit = 1 << 16;
+
+// A cover in units, rounded to the nearest, half to even: a number so large that its last bit is a unit takes it.
+int32_t Fixed(double cover) {
+  const double shifted = cover * Unit + 0x1.8p52;
+  int64_t bits = 0;
+  std::memcpy(&bits, &shifted, sizeof bits);
+  return int32_t(bits);
 }
 
 // A premultiplied pixel, each channel times `by` out of 255, rounded.
@@ -389,54 +400,49 @@ void Filler::Dash(std::span<const double> dashes, double offset) {
 }
 
 inline void Filler::Touch(int row, int from, int to) {
-  auto& [first, last] = reach_[size_t(row - bandTop_)];
-  const int firstBlock = from / BlockWidth, lastBlock = to / BlockWidth;
-  first = std::min(first, firstBlock);
-  last = std::max(last, lastBlock);
-  uint8_t* blocks = touched_.data() + ptrdiff_t(row - bandTop_) * blocksPerRow_;
-  for (int block = firstBlock; block <= lastBlock; ++block) blocks[block] = 1;
+  uint64_t* words = touched_.data() + size_t(row - bandTop_) * size_t(wordsPerRow_);
+  const int first = from / BlockWidth, last = to / BlockWidth;
+  for (int word = first / 64; word <= last / 64; ++word) {
+    const int low = std::max(first - word * 64, 0), high = std::min(last - word * 64, 63);
+    words[word] |= (~uint64_t{0} >> (63 - high)) & (~uint64_t{0} << low);
+  }
 }
 
 // Adds a piece of an edge that lies within one pixel, of a column within the band's: the pixel takes the piece's
 // height times the share of the pixel to its right, and each pixel further right its whole height.
 inline void Filler::AddWithinPixel(int row, int column, double from, double to, double height, int left) {
-  float* cells = cells_.data() + size_t(row - bandTop_) * size_t(width_ + 2) + (column - left);
-  const double share = (from + to) / 2 - column;
-  cells[0] += float(height * (1 - share));
-  cells[1] += float(height * share);
+  int32_t* cells = cells_.data() + size_t(row - bandTop_) * size_t(stride_) + (column - left);
+  const int32_t cover = Fixed(height * (column + 1 - (from + to) / 2));
+  cells[0] += cover;
+  cells[1] += Fixed(height) - cover;
   Touch(row, column - left, column - left + 1);
 }
 
-// Adds a straight piece that lies within one row: the cover that it gives each pixel that it crosses is its height
-// there times the share of the pixel to its right, and each pixel further right is covered by its whole height.
+// Adds a straight piece that lies within one row. The cover that it gives a pixel is its height times its mean share
+// of the pixel to its right: its whole height where it lies left of the pixel, and nothing where it lies right. Each
+// cell takes the difference between the cover of its pixel and of the one before, so that the cover of a pixel comes
+// to the same, to the last unit, wherever the area begins.
 void Filler::AddToRow(int row, double from, double to, double height, int left, int right) {
-  float* cells = cells_.data() + size_t(row - bandTop_) * size_t(width_ + 2);
+  int32_t* cells = cells_.data() + size_t(row - bandTop_) * size_t(stride_);
   if (from > to) std::swap(from, to);
   if (to <= left) {
-    cells[0] += float(height);
+    cells[0] += Fixed(height);
     return Touch(row, 0, 0);
   }
   if (from >= right) return;
   const int first = Floor(std::max<double>(from, left));
   if (from >= left && to <= first + 1) return AddWithinPixel(row, first, from, to, height, left);
-  const auto add = [&](int column, double part, double middle) {
-    const int cell = column - left;
-    const double share = middle - column;
-    cells[cell] += float(part * (1 - share));
-    cells[cell + 1] += float(part * share);
-  };
+  const int last = std::min(right - 1, std::max(first, Ceil(to) - 1));
   const double perColumn = height / (to - from);
-  if (from < left) {
-    cells[0] += float(perColumn * (left - from));
-    from = left;
+  int32_t before = 0;
+  for (int column = first; column <= last; ++column) {
+    const double start = std::clamp<double>(column, from, to), end = std::clamp<double>(column + 1, from, to);
+    const int32_t cover = Fixed(perColumn * ((start - from) + (end - start) * (column + 1 - (start + end) / 2)));
+    cells[column - left] += cover - before;
+    before = cover;
   }
-  to = std::min<double>(to, right);
-  const int last = std::max(first, Ceil(to) - 1);
-  Touch(row, first - left, last - left + 1);
-  if (first == last) return add(first, perColumn * (to - from), (from + to) / 2);
-  add(first, perColumn * (first + 1 - from), (from + first + 1) / 2);
-  for (int column = first + 1; column < last; ++column) add(column, perColumn, column + 0.5);
-  add(last, perColumn * (to - last), (last + to) / 2);
+  cells[last + 1 - left] += Fixed(height) - before;
+  Touch(row, first - left, last + 1 - left);
 }
 
 void Filler::Accumulate(const Edge& edge, int left, int right, int top, int bottom) {
@@ -465,16 +471,6 @@ void Filler::Accumulate(const Edge& edge, int left, int right, int top, int bott
 
 namespace {
 
-template <bool EvenOdd>
-uint32_t Share(float cover) {
-  float share = std::abs(cover);
-  if constexpr (EvenOdd) {
-    share -= 2 * std::floor(share / 2);
-    if (share > 1) share = 2 - share;
-  }
-  return share >= 1 ? 255 : uint32_t(std::lrint(share * 255));
-}
-
 // Four pixels at a store, which the compiler does not make of a loop of one at a time.
 void Fill(uint32_t* from, uint32_t* to, uint32_t value) {
   const std::array<uint32_t, 4> four{value, value, value, value};
@@ -482,26 +478,46 @@ void Fill(uint32_t* from, uint32_t* to, uint32_t value) {
   std::fill(from, to, value);
 }
 
-// Four pixels as eight 16-bit lanes, which the compiler keeps in one vector register: each lane holds a channel
-// in its low byte, or two, of which the product with a share fits the lane.
+// Vectors that the compiler keeps in one register each. Four pixels are eight 16-bit lanes: each lane holds a
+// channel in its low byte, or two, of which the product with a share fits the lane.
 using Lanes = uint16_t __attribute__((vector_size(16)));
+using Words = uint32_t __attribute__((vector_size(16)));
+using Ints = int32_t __attribute__((vector_size(16)));
+
+template <class Vector, class From>
+Vector As(From from) {
+  Vector to;
+  static_assert(sizeof to == sizeof from);
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
+template <class Vector>
+Vector Load(const void* from) {
+  Vector to;
+  std::memcpy(&to, from, sizeof to);
+  return to;
+}
+
+// Each lane times the share in it, out of 255, rounded as `Scale` does.
+Lanes Scaled(Lanes lanes, Lanes by) {
+  const Lanes product = lanes * by + 0x80;
+  return (product + (product >> 8)) >> 8;
+}
+
+// One share for both lanes of each of four pixels.
+Lanes PerPixel(Words shares) { return As<Lanes>(shares | shares << 16); }
 
 // Ink over a run of pixels, four at a time, scaling each as `Scale` does.
 void Blend(uint32_t* from, uint32_t* to, uint32_t ink) {
-  const uint16_t rest = uint16_t(255 - (ink >> 24));
-  const std::array<uint32_t, 4> four{ink, ink, ink, ink};
-  Lanes inks{};
-  std::memcpy(&inks, four.data(), sizeof inks);
+  const Lanes rest = PerPixel(Words{} + (255 - (ink >> 24)));
+  const Lanes inks = As<Lanes>(Words{} + ink);
   for (; to - from >= 4; from += 4) {
-    Lanes pixels{};
-    std::memcpy(&pixels, from, sizeof pixels);
-    Lanes low = (pixels & 0xff) * rest + 0x80, high = (pixels >> 8) * rest + 0x80;
-    low = (low + (low >> 8)) >> 8;
-    high = (high + (high >> 8)) >> 8;
-    pixels = inks + (low | high << 8);
-    std::memcpy(from, &pixels, sizeof pixels);
+    const Lanes pixels = Load<Lanes>(from);
+    const Lanes mixed = inks + (Scaled(pixels & 0xff, rest) | Scaled(pixels >> 8, rest) << 8);
+    std::memcpy(from, &mixed, sizeof mixed);
   }
-  for (; from != to; ++from) *from = ink + Scale(*from, rest);
+  for (; from != to; ++from) *from = ink + Scale(*from, rest[0]);
 }
 
 void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
@@ -512,58 +528,90 @@ void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
   *from = ink + Scale(*from, 255 - (ink >> 24));
 }
 
+// A colour over `count` pixels, each as covered as its own share says, four at a time.
+void PaintEach(uint32_t* pixels, const uint32_t* shares, int count, uint32_t source) {
+  const Lanes sourceLow = As<Lanes>(Words{} + source) & 0xff, sourceHigh = As<Lanes>(Words{} + source) >> 8;
+  int done = 0;
+  for (; count - done >= 4; done += 4) {
+    const Lanes by = PerPixel(Load<Words>(shares + done));
+    const Lanes inkLow = Scaled(sourceLow, by), inkHigh = Scaled(sourceHigh, by);
+    const Lanes rest = 255 - PerPixel(As<Words>(inkHigh) >> 16);
+    const Lanes old = Load<Lanes>(pixels + done);
+    const Lanes mixed = (inkLow + Scaled(old & 0xff, rest)) | (inkHigh + Scaled(old >> 8, rest)) << 8;
+    std::memcpy(pixels + done, &mixed, sizeof mixed);
+  }
+  for (; done < count; ++done) Paint(pixels + done, pixels + done + 1, source, shares[done]);
+}
+
+// Four lanes of cover, each added to those to its left and to what is carried in from further left.
+Ints RunningSum(Ints cells, int32_t carried) {
+  const Ints none{};
+  cells += __builtin_shufflevector(none, cells, 0, 4, 5, 6);
+  cells += __builtin_shufflevector(none, cells, 0, 1, 4, 5);
+  return cells + carried;
+}
+
+// How much of each of four pixels is inside, out of 255, from the cover of its area; under the even-odd rule, a
+// cover of two is outside again.
+template <bool EvenOdd>
+Words Shares(Ints cover) {
+  Ints share = cover < 0 ? -cover : cover;
+  if constexpr (EvenOdd) {
+    share &= 2 * Unit - 1;
+    share = share > Unit ? 2 * Unit - share : share;
+  }
+  share = share > Unit ? Ints{} + Unit : share;
+  return As<Words>((share * 255 + Unit / 2) >> 16);
+}
+
 }  // namespace
 
-// Hands on a row's cover from its cells, in runs of pixels that are covered alike: `out(from, to, share)` for the
-// columns from `from` up to `to`. Only the blocks that edges crossed are read, a cell at a time.
+// Hands on a row's cover from its cells, as `Rows` says: a block of pixels that edges crossed, each with its own
+// share, and a run for the columns between, covered alike.
 template <bool EvenOdd, class Out>
 void Filler::Sweep(int row, const Out& out) {
   const size_t index = size_t(row - bandTop_);
-  auto& [first, last] = reach_[index];
-  if (first > last) return;
-  float* cells = cells_.data() + index * size_t(width_ + 2);
-  uint8_t* blocks = touched_.data() + ptrdiff_t(index) * blocksPerRow_;
-  float cover = 0;
-  int start = first * BlockWidth;
+  int32_t* cells = cells_.data() + index * size_t(stride_);
+  uint64_t* words = touched_.data() + index * size_t(wordsPerRow_);
+  int32_t cover = 0;
   uint32_t share = 0;
-  for (int block = first; block <= last; ++block) {
-    if (!blocks[block]) continue;
-    blocks[block] = 0;
-    const int end = std::min(width_, (block + 1) * BlockWidth);
-    for (int column = block * BlockWidth; column < end; ++column) {
-      if (cells[column] == 0) continue;
-      cover += cells[column];
-      cells[column] = 0;
-      if (const uint32_t now = Share<EvenOdd>(cover); now != share) {
-        if (share != 0) out(start, column, share);
-        start = column;
-        share = now;
+  int start = 0;  // of the columns since the last block
+  for (int word = 0; word < wordsPerRow_; ++word) {
+    for (uint64_t blocks = std::exchange(words[word], 0); blocks != 0; blocks &= blocks - 1) {
+      const int column = (word * 64 + std::countr_zero(blocks)) * BlockWidth;
+      if (share != 0 && start < column) out.run(row, start, column, share);
+      std::array<uint32_t, BlockWidth> shares{};
+      for (int part = 0; part < BlockWidth; part += 4) {
+        const Ints sums = RunningSum(Load<Ints>(cells + column + part), cover);
+        cover = sums[3];
+        const Words four = Shares<EvenOdd>(sums);
+        std::memcpy(shares.data() + part, &four, sizeof four);
       }
+      std::fill_n(cells + column, BlockWidth, 0);
+      if (column < width_) out.each(row, column, shares.data(), std::min(BlockWidth, width_ - column));
+      share = shares.back();
+      start = column + BlockWidth;
     }
   }
   // Past the last edge, the cover holds to the right.
-  if (share != 0) out(start, width_, share);
-  cells[width_] = cells[width_ + 1] = 0;
-  first = Untouched;
-  last = -1;
+  if (share != 0 && start < width_) out.run(row, start, width_, share);
 }
 
 template <class Out>
 void Filler::Scan(const Area& area, bool evenOdd, const Out& out) {
   width_ = area.right - area.left;
-  blocksPerRow_ = width_ / BlockWidth + 1;
-  const int band = std::clamp(int(BandCells / size_t(width_ + 2)), 1, area.bottom - area.top);
+  // The cells of a row reach one past its last pixel, and fill its last block.
+  const int blocksPerRow = width_ / BlockWidth + 1;
+  stride_ = blocksPerRow * BlockWidth;
+  wordsPerRow_ = (blocksPerRow + 63) / 64;
+  const int band = std::clamp(int(BandCells / size_t(stride_)), 1, area.bottom - area.top);
   // Each row is left as it was found once it is swept: cleared, and marked untouched.
-  cells_.resize(std::max(cells_.size(), size_t(band) * size_t(width_ + 2)), 0.0F);
-  touched_.resize(std::max(touched_.size(), size_t(band) * size_t(blocksPerRow_)), 0);
-  reach_.resize(std::max(reach_.size(), size_t(band)), {Untouched, -1});
+  cells_.resize(std::max(cells_.size(), size_t(band) * size_t(stride_)), 0);
+  touched_.resize(std::max(touched_.size(), size_t(band) * size_t(wordsPerRow_)), 0);
   for (bandTop_ = area.top; bandTop_ < area.bottom; bandTop_ += band) {
     const int bandBottom = std::min(area.bottom, bandTop_ + band);
     for (const Edge& edge : edges_) Accumulate(edge, area.left, area.right, bandTop_, bandBottom);
-    for (int row = bandTop_; row < bandBottom; ++row) {
-      const auto inRow = [&](int from, int to, uint32_t share) { out(row, from, to, share); };
-      evenOdd ? Sweep<true>(row, inRow) : Sweep<false>(row, inRow);
-    }
+    for (int row = bandTop_; row < bandBottom; ++row) evenOdd ? Sweep<true>(row, out) : Sweep<false>(row, out);
   }
   edges_.clear();
 }
@@ -594,6 +642,20 @@ std::optional<Filler::Area> Filler::Bounds(Area within) {
   return area;
 }
 
+namespace {
+
+// What a sweep hands on, to the row and columns given: `run(row, from, to, share)` for columns covered alike, and
+// `each(row, from, shares, count)` for a block of them with a share each.
+template <class OnRun, class OnEach>
+struct Rows {
+  OnRun run;
+  OnEach each;
+};
+template <class OnRun, class OnEach>
+Rows(OnRun, OnEach) -> Rows<OnRun, OnEach>;
+
+}  // namespace
+
 void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
   const auto area = Bounds(target.area);
   if (!area) return;
@@ -606,18 +668,34 @@ void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
     return reinterpret_cast<uint32_t*>(target.pixels + ptrdiff_t(row) * target.stride) + area->left;
   };
   if (masks_.empty()) {
-    return Scan(*area, evenOdd, [&](int row, int from, int to, uint32_t share) {
-      uint32_t* start = pixels(row);
-      Paint(start + from, start + to, source, share);
-    });
+    return Scan(*area, evenOdd,
+                Rows{[&](int row, int from, int to, uint32_t share) {
+                       uint32_t* start = pixels(row);
+                       Paint(start + from, start + to, source, share);
+                     },
+                     [&](int row, int from, const uint32_t* shares, int count) {
+                       PaintEach(pixels(row) + from, shares, count, source);
+                     }});
   }
+  // Within a clip, each pixel's share is narrowed by how much of it the clip lets through.
   const Mask& mask = masks_.back();
-  Scan(*area, evenOdd, [&](int row, int from, int to, uint32_t share) {
-    uint32_t* start = pixels(row);
-    const uint8_t* clip = mask.Row(row) + (area->left - mask.area.left);
-    for (int column = from; column < to; ++column)
-      Paint(start + column, start + column + 1, source, Scale(share, clip[column]));
-  });
+  const auto each = [&](int row, int from, const uint32_t* shares, int count) {
+    const uint8_t* clip = mask.Row(row) + (area->left - mask.area.left) + from;
+    std::array<uint32_t, BlockWidth> narrowed{};
+    for (int done = 0; done < count; done += BlockWidth) {
+      const int part = std::min(BlockWidth, count - done);
+      for (int i = 0; i < part; ++i) narrowed[size_t(i)] = Scale(shares[done + i], clip[done + i]);
+      PaintEach(pixels(row) + from + done, narrowed.data(), part, source);
+    }
+  };
+  Scan(*area, evenOdd,
+       Rows{[&](int row, int from, int to, uint32_t share) {
+              const std::array<uint32_t, BlockWidth> alike{share, share, share, share, share, share, share, share};
+              for (int column = from; column < to; column += BlockWidth) {
+                each(row, column, alike.data(), std::min(BlockWidth, to - column));
+              }
+            },
+            each});
 }
 
 void Filler::Clip(const Target& target, bool evenOdd) {
@@ -626,15 +704,37 @@ void Filler::Clip(const Target& target, bool evenOdd) {
   if (const auto area = Bounds(target.area)) {
     mask.area = *area;
     mask.cover.assign(size_t(area->right - area->left) * size_t(area->bottom - area->top), 0);
-    Scan(*area, evenOdd, [&](int row, int from, int to, uint32_t share) {
-      uint8_t* cover = mask.Row(row);
+    const auto put = [&](int row, int column, uint32_t share) {
       const uint8_t* within = outer ? outer->Row(row) + (area->left - outer->area.left) : nullptr;
-      for (int column = from; column < to; ++column) {
-        cover[column] = uint8_t(within ? Scale(share, within[column]) : share);
-      }
-    });
+      mask.Row(row)[column] = uint8_t(within ? Scale(share, within[column]) : share);
+    };
+    Scan(*area, evenOdd,
+         Rows{[&](int row, int from, int to, uint32_t share) {
+                for (int column = from; column < to; ++column) put(row, column, share);
+              },
+              [&](int row, int from, const uint32_t* shares, int count) {
+                for (int i = 0; i < count; ++i) put(row, from + i, shares[i]);
+              }});
   }
   masks_.push_back(std::move(mask));
+}
+
+void Filler::Over(const Target& target, const uint8_t* pixels, int stride, int width, int height, int x, int y) {
+  const int left = std::max(target.area.left, x), right = std::min(target.area.right, x + width);
+  const int top = std::max(target.area.top, y), bottom = std::min(target.area.bottom, y + height);
+  for (int row = top; row < bottom; ++row) {
+    const auto* from = reinterpret_cast<const uint32_t*>(pixels + ptrdiff_t(row - y) * stride) + (left - x);
+    auto* to = reinterpret_cast<uint32_t*>(target.pixels + ptrdiff_t(row) * target.stride) + left;
+    int column = 0;
+    for (; right - left - column >= 4; column += 4) {
+      const Lanes ink = Load<Lanes>(from + column);
+      const Lanes rest = 255 - PerPixel(As<Words>(ink) >> 24);
+      const Lanes old = Load<Lanes>(to + column);
+      const Lanes mixed = ink + (Scaled(old & 0xff, rest) | Scaled(old >> 8, rest) << 8);
+      std::memcpy(to + column, &mixed, sizeof mixed);
+    }
+    for (; column < right - left; ++column) to[column] = from[column] + Scale(to[column], 255 - (from[column] >> 24));
+  }
 }
 
 void Filler::Unclip() {

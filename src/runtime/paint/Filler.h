@@ -17,6 +17,7 @@ namespace pembrin {
 ///
 /// A pixel is as covered as the signed areas of the edges that cross it add up to, so two edges of one outline that
 /// cross one pixel are not told apart; where the outline does not cross itself within a pixel, the cover is exact.
+/// It comes to the same in each pixel however the bitmap's area is cut, so that a part repainted matches the whole.
 class Filler {
  public:
   /// Whole pixels: columns from `left` up to `right`, rows from `top` up to `bottom`.
@@ -56,6 +57,9 @@ class Filler {
   void AddStroke(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance, const Pen& pen);
   /// Paints what has been added over the target, within the clip, and starts afresh.
   void Fill(const Target& target, const Colour& colour, bool evenOdd);
+  /// Copies a premultiplied bitmap `width` by `height`, its top left corner at pixel `x`, `y` of the target, over
+  /// the target's area.
+  static void Over(const Target& target, const uint8_t* pixels, int stride, int width, int height, int x, int y);
   /// Narrows what later fills paint to the inside of what has been added, smoothly, until the matching `Unclip`.
   void Clip(const Target& target, bool evenOdd);
   void Unclip();
@@ -95,12 +99,11 @@ class Filler {
   std::vector<Edge> edges_;
   bool broken_ = false;  ///< whether an edge had a point that is no number
   std::vector<Mask> masks_;
-  /// The cover that edges leave in the pixels of the rows being filled; for each row, the blocks of cells in which
-  /// they do so, and the first and last of those.
-  std::vector<float> cells_;
-  std::vector<uint8_t> touched_;
-  std::vector<std::pair<int, int>> reach_;
-  int blocksPerRow_ = 0;
+  /// The cover that edges leave in the pixels of the rows being filled, `stride_` cells to a row; and for each row,
+  /// a bit for each block of cells in which they do so, `wordsPerRow_` words of them.
+  std::vector<int32_t> cells_;
+  std::vector<uint64_t> touched_;
+  int stride_ = 0, wordsPerRow_ = 0;
   int width_ = 0, bandTop_ = 0;
   std::vector<Polyline> lines_;
 };

@@ -16,6 +16,19 @@ void ClipTo(cairo_t* cr, const Rect& area) {
   cairo_clip(cr);
 }
 
+// To the parts of the areas that lie within `within`; false if there are none.
+bool ClipTo(cairo_t* cr, std::span<const Rect> areas, const Rect& within) {
+  bool any = false;
+  for (const Rect& area : areas) {
+    const Rect part = area.Intersection(within);
+    if (part.Empty()) continue;
+    AddRoundedRect(cr, part);
+    any = true;
+  }
+  if (any) cairo_clip(cr);
+  return any;
+}
+
 void Copy(const Canvas& from, const Rect& area, cairo_t* to) {
   cairo_set_source_surface(to, from.Surface(), 0, 0);
   AddRoundedRect(to, area);
@@ -47,8 +60,16 @@ std::vector<Rect> Painter::Paint(const Player& player) {
   auto damage = shown_ ? FindDamage(*shown_, items) : std::vector{canvas_.Area()};
   if (damage.empty()) return damage;
   UpdateBackdrop(items);
-  PaintAreas(draft_, damage, items, inBackdrop_.size());
-  for (const Rect& area : damage) Copy(draft_, area, Pen(canvas_));
+  // Where all that is to be repainted is filled or copied straight into the pixels, it is painted on the canvas;
+  // else on the draft, and the areas copied from it.
+  const bool straight = std::ranges::all_of(std::span(items).subspan(inBackdrop_.size()), [&](const PaintItem& item) {
+    return (!item.IsLayer() && item.object->AsArtwork()->ClipsCleanly()) ||
+           std::ranges::none_of(damage, [&](const Rect& area) { return item.pixels.Overlaps(area); });
+  });
+  PaintAreas(straight ? canvas_ : draft_, damage, items, inBackdrop_.size());
+  if (!straight) {
+    for (const Rect& area : damage) Copy(draft_, area, Pen(canvas_));
+  }
   cairo_surface_flush(canvas_.Surface());
 
   shown_.emplace();
@@ -128,18 +149,25 @@ void Painter::PaintAreas(const Canvas& canvas, Areas areas, std::span<const Pain
 }
 
 void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> items) {
+  const auto straight = Filler::Into(cr);
+  // Into pixels that are whole pixels of the areas' own, and not stretched.
+  const Matrix& into = straight ? straight->matrix : Matrix{};
+  const bool moved = into.a == 1 && into.b == 0 && into.c == 0 && into.d == 1 && into.tx == std::round(into.tx) &&
+                     into.ty == std::round(into.ty);
   for (const PaintItem& item : items) {
     if (std::ranges::none_of(areas, [&](const Rect& area) { return item.pixels.Overlaps(area); })) continue;
+    const auto raster = item.IsLayer() ? std::nullopt : RasterOf(item);
+    if (straight && moved && !item.IsLayer() && PaintStraight(*straight, areas, item, raster)) {
+      cairo_surface_mark_dirty(cairo_get_group_target(cr));
+      continue;
+    }
     cairo_save(cr);
     ClipTo(cr, item.pixels);
     if (item.IsLayer()) {
       PaintLayer(cr, areas, item);
-    } else if (const auto raster = RasterOf(item)) {
+    } else if (raster) {
       // A copy is the same within a clip as without one, so only what is to be repainted is copied.
-      for (const Rect& area : areas) {
-        if (const Rect part = area.Intersection(item.pixels); !part.Empty()) AddRoundedRect(cr, part);
-      }
-      cairo_clip(cr);
+      ClipTo(cr, areas, item.pixels);
       cairo_set_source_surface(cr, raster->canvas->Surface(), raster->at.x, raster->at.y);
       cairo_paint_with_alpha(cr, item.alpha);
     } else if (const Artwork& artwork = *item.object->AsArtwork(); artwork.ClipsCleanly()) {
@@ -158,6 +186,34 @@ void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> it
     }
     cairo_restore(cr);
   }
+}
+
+bool Painter::PaintStraight(const Filler::Straight& straight, Areas areas, const PaintItem& item,
+                            const std::optional<Rasters::Placed>& raster) {
+  const Artwork& artwork = *item.object->AsArtwork();
+  if (!raster && !artwork.ClipsCleanly()) return false;
+  const Point offset{straight.matrix.tx, straight.matrix.ty};
+  const Filler::Area& clip = straight.target.area;
+  bool first = true;
+  for (const Rect& area : areas) {
+    const Rect part = area.Intersection(item.pixels);
+    if (part.Empty()) continue;
+    Filler::Target target = straight.target;
+    target.area = {std::max(clip.left, int(part.x + offset.x)), std::max(clip.top, int(part.y + offset.y)),
+                   std::min(clip.right, int(part.x + part.width + offset.x)),
+                   std::min(clip.bottom, int(part.y + part.height + offset.y))};
+    if (target.area.left >= target.area.right || target.area.top >= target.area.bottom) continue;
+    if (raster) {
+      const Canvas& bitmap = *raster->canvas;
+      Filler::Over(target, reinterpret_cast<const uint8_t*>(bitmap.Row(0)),
+                   cairo_image_surface_get_stride(bitmap.Surface()), bitmap.Width(), bitmap.Height(),
+                   int(raster->at.x + offset.x), int(raster->at.y + offset.y));
+    } else if (!artwork.Fill(target, straight.matrix * item.matrix, tolerance_) && first) {
+      return false;
+    }
+    first = false;
+  }
+  return true;
 }
 
 void Painter::PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer) {

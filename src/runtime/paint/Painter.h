@@ -31,9 +31,12 @@ class Painter {
   };
 
   void UpdateBackdrop(const PaintList& items);
-  /// Gets the areas right, and may spoil the rest of the canvas.
+  /// Gets the areas right, and may spoil the rest of the canvas where an item is not painted straight.
   void PaintAreas(const Canvas& canvas, Areas areas, std::span<const PaintItem> items, size_t inBackdrop);
   void PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> items);
+  /// Fills a drawing, or copies its bitmap, straight into the pixels; false where Cairo has to paint it.
+  bool PaintStraight(const Filler::Straight& straight, Areas areas, const PaintItem& item,
+                     const std::optional<Rasters::Placed>& raster);
   void PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer);
   /// Nothing where the layer is to be painted into a group of its own this time.
   const Canvas* BitmapOf(const PaintItem& layer);
@@ -41,8 +44,8 @@ class Painter {
   void DropUnusedBitmaps(const PaintList& items);
 
   Canvas canvas_;
-  /// Items are painted whole on this, and the damaged areas copied from it: Cairo smooths an edge a little
-  /// differently where a clip cuts through it.
+  /// Where an item has to be painted whole, items are painted on this, and the damaged areas copied from it: Cairo
+  /// smooths an edge a little differently where a clip cuts through it.
   Canvas draft_;
   std::optional<std::vector<Footprint>> shown_;
   double scale_ = 1;
