@@ -24,9 +24,11 @@ class Artwork : public DisplayObject {
   /// where it is needed.
   virtual bool ClipsCleanly() const { return false; }
   virtual void Paint(cairo_t* cr, double alpha) const = 0;
-  /// Fills it, unfaded, straight into the target's pixels, taken into them through `matrix`, where it can be; false
-  /// where it has to be painted through Cairo.
-  virtual bool Fill(const Filler::Target&, const Matrix&, double /*tolerance*/) const { return false; }
+  /// Fills it straight into the target's pixels, taken into them through `matrix` and faded as `Paint` fades it,
+  /// where it can be; false where it has to be painted through Cairo.
+  virtual bool Fill(const Filler::Target&, const Matrix&, double /*alpha*/, double /*tolerance*/) const {
+    return false;
+  }
 
   Artwork* AsArtwork() override { return this; }
 

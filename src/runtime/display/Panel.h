@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "runtime/display/Artwork.h"
 
 namespace pembrin {
@@ -14,7 +16,9 @@ class Panel : public Artwork {
   Rect Ink() const override { return opacity_ > 0 ? box_ : Rect{}; }
   Rect Opaque() const override { return opacity_ >= 1 ? box_.Grown(-radius_) : Rect{}; }
   uint64_t Stamp() const override;
+  bool ClipsCleanly() const override { return true; }
   void Paint(cairo_t* cr, double alpha) const override;
+  bool Fill(const Filler::Target& target, const Matrix& matrix, double alpha, double tolerance) const override;
   std::string ClassName() const override { return "Panel"; }
 
  private:
@@ -22,6 +26,7 @@ class Panel : public Artwork {
   double radius_;
   uint32_t color_;
   double opacity_;
+  mutable std::vector<cairo_path_data_t> outline_;  ///< Cairo's, read when it is first filled
 };
 
 }  // namespace pembrin

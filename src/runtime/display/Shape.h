@@ -18,7 +18,7 @@ class Shape : public Artwork {
   bool CostsToFill() const override { return true; }
   bool ClipsCleanly() const override { return drawing_->ClipsCleanly(); }
   void Paint(cairo_t* cr, double) const override { drawing_->Paint(cr); }
-  bool Fill(const Filler::Target& target, const Matrix& matrix, double tolerance) const override {
+  bool Fill(const Filler::Target& target, const Matrix& matrix, double, double tolerance) const override {
     return drawing_->Fill(target, matrix, tolerance);
   }
   std::string ClassName() const override { return "Shape"; }

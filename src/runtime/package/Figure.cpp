@@ -705,7 +705,7 @@ bool Figure::PaintStraight(cairo_t* cr) const {
 }
 
 void Figure::Fill(const Filler::Target& target, const Matrix& outer, double tolerance) const {
-  static Filler filler;  // painting is done on one thread
+  Filler& filler = Filler::Shared();
   int clips = 0;
   for (const Step& step : steps_) {
     const std::span path(path_.data() + step.from, step.to - step.from);

@@ -1,5 +1,7 @@
 #include "runtime/paint/Canvas.h"
 
+#include "runtime/paint/Filler.h"
+
 namespace pembrin {
 
 Canvas::Canvas(int width, int height, Kind kind)
@@ -21,7 +23,8 @@ bool Canvas::WritePng(const std::string& path) const {
 }
 
 void SetColor(cairo_t* cr, uint32_t rgb, double alpha) {
-  cairo_set_source_rgba(cr, (rgb >> 16 & 255) / 255.0, (rgb >> 8 & 255) / 255.0, (rgb & 255) / 255.0, alpha);
+  const auto colour = Filler::Colour::Of(rgb, alpha);
+  cairo_set_source_rgba(cr, colour.red, colour.green, colour.blue, colour.alpha);
 }
 
 void AddRoundedRect(cairo_t* cr, const Rect& box, double radius) {

@@ -262,6 +262,11 @@ class Filler::Outline {
   std::vector<double> lengths_;
 };
 
+Filler& Filler::Shared() {
+  static Filler filler;
+  return filler;
+}
+
 std::optional<Filler::Straight> Filler::Into(cairo_t* cr) {
   cairo_surface_t* surface = cairo_get_group_target(cr);
   if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
@@ -719,21 +724,27 @@ void Filler::Clip(const Target& target, bool evenOdd) {
   masks_.push_back(std::move(mask));
 }
 
-void Filler::Over(const Target& target, const uint8_t* pixels, int stride, int width, int height, int x, int y) {
-  const int left = std::max(target.area.left, x), right = std::min(target.area.right, x + width);
-  const int top = std::max(target.area.top, y), bottom = std::min(target.area.bottom, y + height);
+void Filler::Over(const Target& target, const Bitmap& bitmap, int x, int y, uint32_t alpha) {
+  const int left = std::max(target.area.left, x), right = std::min(target.area.right, x + bitmap.width);
+  const int top = std::max(target.area.top, y), bottom = std::min(target.area.bottom, y + bitmap.height);
+  const Lanes by = Lanes{} + uint16_t(alpha);
   for (int row = top; row < bottom; ++row) {
-    const auto* from = reinterpret_cast<const uint32_t*>(pixels + ptrdiff_t(row - y) * stride) + (left - x);
+    const auto* from =
+        reinterpret_cast<const uint32_t*>(bitmap.pixels + ptrdiff_t(row - y) * bitmap.stride) + (left - x);
     auto* to = reinterpret_cast<uint32_t*>(target.pixels + ptrdiff_t(row) * target.stride) + left;
     int column = 0;
     for (; right - left - column >= 4; column += 4) {
-      const Lanes ink = Load<Lanes>(from + column);
+      Lanes ink = Load<Lanes>(from + column);
+      if (alpha != 255) ink = Scaled(ink & 0xff, by) | Scaled(ink >> 8, by) << 8;
       const Lanes rest = 255 - PerPixel(As<Words>(ink) >> 24);
       const Lanes old = Load<Lanes>(to + column);
       const Lanes mixed = ink + (Scaled(old & 0xff, rest) | Scaled(old >> 8, rest) << 8);
       std::memcpy(to + column, &mixed, sizeof mixed);
     }
-    for (; column < right - left; ++column) to[column] = from[column] + Scale(to[column], 255 - (from[column] >> 24));
+    for (; column < right - left; ++column) {
+      const uint32_t ink = alpha == 255 ? from[column] : Scale(from[column], alpha);
+      to[column] = ink + Scale(to[column], 255 - (ink >> 24));
+    }
   }
 }
 

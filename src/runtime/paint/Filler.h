@@ -32,6 +32,11 @@ class Filler {
   };
   struct Colour {
     double red = 0, green = 0, blue = 0, alpha = 1;
+
+    /// Of a colour written 0xRRGGBB.
+    static Colour Of(uint32_t rgb, double alpha) {
+      return {double(rgb >> 16 & 255) / 255, double(rgb >> 8 & 255) / 255, double(rgb & 255) / 255, alpha};
+    }
   };
   /// How a path is stroked, with Cairo's caps and joins; and its dashes, on and off by turns, an even number of them
   /// and not all nothing, from `dashOffset` into them. No dashes is a solid line.
@@ -41,6 +46,9 @@ class Filler {
     std::span<const double> dashes;
     double dashOffset = 0;
   };
+  /// The filler that painting uses, on the one thread that paints.
+  static Filler& Shared();
+
   /// Where painting through `cr` can go straight into its bitmap: an image that nothing but whole-pixel rectangles
   /// clip, painted over with smooth edges; and the matrix from the user's coordinates into its pixels.
   struct Straight {
@@ -57,9 +65,14 @@ class Filler {
   void AddStroke(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance, const Pen& pen);
   /// Paints what has been added over the target, within the clip, and starts afresh.
   void Fill(const Target& target, const Colour& colour, bool evenOdd);
-  /// Copies a premultiplied bitmap `width` by `height`, its top left corner at pixel `x`, `y` of the target, over
-  /// the target's area.
-  static void Over(const Target& target, const uint8_t* pixels, int stride, int width, int height, int x, int y);
+  /// The premultiplied pixels of a bitmap, `width` by `height`.
+  struct Bitmap {
+    const uint8_t* pixels = nullptr;
+    int stride = 0, width = 0, height = 0;
+  };
+  /// Copies a bitmap, its top left corner at pixel `x`, `y` of the target and faded to `alpha` out of 255, over the
+  /// target's area.
+  static void Over(const Target& target, const Bitmap& bitmap, int x, int y, uint32_t alpha = 255);
   /// Narrows what later fills paint to the inside of what has been added, smoothly, until the matching `Unclip`.
   void Clip(const Target& target, bool evenOdd);
   void Unclip();

@@ -43,6 +43,28 @@ std::optional<size_t> TopmostCover(std::span<const PaintItem> items, const Rect&
   return std::nullopt;
 }
 
+// The pixels of the target that a part of the canvas covers, where there are any. The target is the canvas moved by
+// whole pixels.
+std::optional<Filler::Target> Within(const Filler::Straight& straight, const Rect& part) {
+  if (part.Empty()) return std::nullopt;
+  const Filler::Area& clip = straight.target.area;
+  const int x = int(straight.matrix.tx), y = int(straight.matrix.ty);
+  Filler::Target target = straight.target;
+  target.area = {std::max(clip.left, int(part.x) + x), std::max(clip.top, int(part.y) + y),
+                 std::min(clip.right, int(part.Right()) + x), std::min(clip.bottom, int(part.Bottom()) + y)};
+  if (target.area.left >= target.area.right || target.area.top >= target.area.bottom) return std::nullopt;
+  return target;
+}
+
+// A bitmap, its corner at `at` on the canvas, over the target.
+void CopyOver(const Filler::Straight& straight, const Filler::Target& target, const Canvas& bitmap, Point at,
+              double alpha) {
+  const Filler::Bitmap pixels{reinterpret_cast<const uint8_t*>(bitmap.Row(0)),
+                              cairo_image_surface_get_stride(bitmap.Surface()), bitmap.Width(), bitmap.Height()};
+  Filler::Over(target, pixels, int(at.x + straight.matrix.tx), int(at.y + straight.matrix.ty),
+               uint32_t(std::lround(alpha * 255)));
+}
+
 }  // namespace
 
 std::vector<Rect> Painter::Paint(const Player& player) {
@@ -63,7 +85,7 @@ std::vector<Rect> Painter::Paint(const Player& player) {
   // Where all that is to be repainted is filled or copied straight into the pixels, it is painted on the canvas;
   // else on the draft, and the areas copied from it.
   const bool straight = std::ranges::all_of(std::span(items).subspan(inBackdrop_.size()), [&](const PaintItem& item) {
-    return (!item.IsLayer() && item.object->AsArtwork()->ClipsCleanly()) ||
+    return (item.IsLayer() ? !item.object->mask : item.object->AsArtwork()->ClipsCleanly()) ||
            std::ranges::none_of(damage, [&](const Rect& area) { return item.pixels.Overlaps(area); });
   });
   PaintAreas(straight ? canvas_ : draft_, damage, items, inBackdrop_.size());
@@ -157,7 +179,8 @@ void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> it
   for (const PaintItem& item : items) {
     if (std::ranges::none_of(areas, [&](const Rect& area) { return item.pixels.Overlaps(area); })) continue;
     const auto raster = item.IsLayer() ? std::nullopt : RasterOf(item);
-    if (straight && moved && !item.IsLayer() && PaintStraight(*straight, areas, item, raster)) {
+    if (straight && moved &&
+        (item.IsLayer() ? PaintLayerStraight(*straight, areas, item) : PaintStraight(*straight, areas, item, raster))) {
       cairo_surface_mark_dirty(cairo_get_group_target(cr));
       continue;
     }
@@ -192,26 +215,36 @@ bool Painter::PaintStraight(const Filler::Straight& straight, Areas areas, const
                             const std::optional<Rasters::Placed>& raster) {
   const Artwork& artwork = *item.object->AsArtwork();
   if (!raster && !artwork.ClipsCleanly()) return false;
-  const Point offset{straight.matrix.tx, straight.matrix.ty};
-  const Filler::Area& clip = straight.target.area;
   bool first = true;
   for (const Rect& area : areas) {
-    const Rect part = area.Intersection(item.pixels);
-    if (part.Empty()) continue;
-    Filler::Target target = straight.target;
-    target.area = {std::max(clip.left, int(part.x + offset.x)), std::max(clip.top, int(part.y + offset.y)),
-                   std::min(clip.right, int(part.x + part.width + offset.x)),
-                   std::min(clip.bottom, int(part.y + part.height + offset.y))};
-    if (target.area.left >= target.area.right || target.area.top >= target.area.bottom) continue;
+    const auto target = Within(straight, area.Intersection(item.pixels));
+    if (!target) continue;
     if (raster) {
-      const Canvas& bitmap = *raster->canvas;
-      Filler::Over(target, reinterpret_cast<const uint8_t*>(bitmap.Row(0)),
-                   cairo_image_surface_get_stride(bitmap.Surface()), bitmap.Width(), bitmap.Height(),
-                   int(raster->at.x + offset.x), int(raster->at.y + offset.y));
-    } else if (!artwork.Fill(target, straight.matrix * item.matrix, tolerance_) && first) {
+      CopyOver(straight, *target, *raster->canvas, raster->at, 1);
+    } else if (!artwork.Fill(*target, straight.matrix * item.matrix, item.alpha, tolerance_) && first) {
       return false;
     }
     first = false;
+  }
+  return true;
+}
+
+bool Painter::PaintLayerStraight(const Filler::Straight& straight, Areas areas, const PaintItem& layer) {
+  if (layer.object->mask) return false;
+  const Canvas* bitmap = BitmapOf(layer);
+  std::optional<Canvas> group;
+  if (!bitmap) {
+    group.emplace(int(layer.pixels.width), int(layer.pixels.height), Canvas::Transparent);
+    const Pen pen(*group);
+    cairo_set_tolerance(pen, tolerance_);
+    cairo_translate(pen, -layer.pixels.x, -layer.pixels.y);
+    PaintItems(pen, areas, layer.members);
+    cairo_surface_flush(group->Surface());
+    bitmap = &*group;
+  }
+  for (const Rect& area : areas) {
+    const auto target = Within(straight, area.Intersection(layer.pixels));
+    if (target) CopyOver(straight, *target, *bitmap, {layer.pixels.x, layer.pixels.y}, layer.alpha);
   }
   return true;
 }

@@ -37,6 +37,9 @@ class Painter {
   /// Fills a drawing, or copies its bitmap, straight into the pixels; false where Cairo has to paint it.
   bool PaintStraight(const Filler::Straight& straight, Areas areas, const PaintItem& item,
                      const std::optional<Rasters::Placed>& raster);
+  /// Copies a layer's bitmap, or one that its members are painted on, straight into the pixels; false where Cairo
+  /// has to mask it.
+  bool PaintLayerStraight(const Filler::Straight& straight, Areas areas, const PaintItem& layer);
   void PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer);
   /// Nothing where the layer is to be painted into a group of its own this time.
   const Canvas* BitmapOf(const PaintItem& layer);

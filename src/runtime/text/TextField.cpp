@@ -33,6 +33,17 @@ const TextField::Setting& TextField::Typeset() const {
   return setting_.emplace(Setting{lettering, origin, ink, stamp.value});
 }
 
+bool TextField::Fill(const Filler::Target& target, const Matrix& matrix, double alpha, double tolerance) const {
+  const Setting& setting = Typeset();
+  if (!setting.lettering) return true;
+  const cairo_path_t& outline = *setting.lettering->outline;
+  Filler& filler = Filler::Shared();
+  filler.AddPath({outline.data, size_t(outline.num_data)},
+                 matrix * Matrix{1, 0, 0, 1, setting.origin.x, setting.origin.y}, tolerance);
+  filler.Fill(target, Filler::Colour::Of(format_.color, alpha), false);
+  return true;
+}
+
 void TextField::Paint(cairo_t* cr, double alpha) const {
   const Setting& setting = Typeset();
   if (!setting.lettering) return;

@@ -37,7 +37,9 @@ class TextField : public Artwork {
   Rect Ink() const override { return Typeset().ink; }
   uint64_t Stamp() const override { return Typeset().stamp; }
   bool CostsToFill() const override { return true; }
+  bool ClipsCleanly() const override { return true; }
   void Paint(cairo_t* cr, double alpha) const override;
+  bool Fill(const Filler::Target& target, const Matrix& matrix, double alpha, double tolerance) const override;
   std::string ClassName() const override { return "TextField"; }
 
  private:
