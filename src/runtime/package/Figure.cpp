@@ -696,6 +696,12 @@ std::optional<Figure> Figure::Read(std::string_view svg, const Rect& viewport) {
 }
 
 // Fills and strokes its shapes straight into the bitmap, where the bitmap and its clip allow.
+namespace {
+
+constexpr double FinenessSteps = 4;  // to an octave
+
+}  // namespace
+
 bool Figure::PaintStraight(cairo_t* cr) const {
   const auto straight = Filler::Into(cr);
   if (!straight) return false;
@@ -707,7 +713,8 @@ bool Figure::PaintStraight(cairo_t* cr) const {
 void Figure::Fill(const Filler::Target& target, const Matrix& outer, double tolerance) const {
   Filler& filler = Filler::Shared();
   int clips = 0;
-  for (const Step& step : steps_) {
+  for (size_t index = 0; index < steps_.size(); ++index) {
+    const Step& step = steps_[index];
     const std::span path(path_.data() + step.from, step.to - step.from);
     const Matrix matrix = outer * step.matrix;
     if (step.kind == Step::Clip) {
@@ -719,14 +726,31 @@ void Figure::Fill(const Filler::Target& target, const Matrix& outer, double tole
       --clips;
     }
     if (step.kind != Step::Shape) continue;
+    const auto own = Filler::ToleranceWithin(matrix, tolerance);
+    if (!own) continue;
+    // Curves are flattened in steps of a quarter of an octave, rounded down, so that an outline serves every size
+    // within a step, however it turns; and so that a drawing's pixels do not hang on the sizes that it was painted at
+    // before.
+    const int fineness = int(std::floor(std::log2(*own) * FinenessSteps));
+    const double within = std::exp2(fineness / FinenessSteps);
+    if (outlines_.empty()) outlines_.resize(steps_.size());
+    Outlines& outlines = outlines_[index];
     if (step.fill) {
-      filler.AddPath(path, matrix, tolerance);
+      if (outlines.fill.Stale(fineness)) Filler::Flatten(path, within, outlines.fill.polygons);
+      filler.AddPolygons(outlines.fill.polygons, matrix);
       filler.Fill(target, *step.fill, step.evenOdd);
     }
     if (step.stroke) {
       const Line& line = step.line;
-      filler.AddStroke(path, matrix, tolerance,
-                       {line.width, line.miterLimit, line.cap, line.join, line.dashes, line.dashOffset});
+      const Filler::Pen pen{line.width, line.miterLimit, line.cap, line.join, line.dashes, line.dashOffset};
+      // Where dashes fall hangs on how long the flattened line is, as it does in Cairo, flattened as finely as it
+      // needs be.
+      if (!line.dashes.empty()) {
+        filler.AddStroke(path, matrix, tolerance, pen);
+      } else {
+        if (outlines.stroke.Stale(fineness)) filler.Stroke(path, within, pen, outlines.stroke.polygons);
+        filler.AddPolygons(outlines.stroke.polygons, matrix);
+      }
       filler.Fill(target, *step.stroke, false);
     }
   }

@@ -50,6 +50,19 @@ class Figure {
 
   std::vector<cairo_path_data_t> path_;
   std::vector<Step> steps_;
+  /// An outline as last filled, and how finely its curves were flattened.
+  struct Outline {
+    std::optional<int> fineness;
+    Filler::Polygons polygons;
+
+    /// Whether it has to be made again for a size that allows that `fineness`; then it takes it.
+    bool Stale(int now) { return fineness != now && (fineness = now, true); }
+  };
+  /// Of each shape, the outlines of its fill and its stroke.
+  struct Outlines {
+    Outline fill, stroke;
+  };
+  mutable std::vector<Outlines> outlines_;
 
   friend class FigureReader;
 };

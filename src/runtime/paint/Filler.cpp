@@ -122,13 +122,12 @@ uint32_t Scale(uint32_t pixel, uint32_t by) {
 
 }  // namespace
 
-/// Builds the outline of a stroke in the path's coordinates, one side along the path and the other back, and adds it
-/// to the filler through the matrix. Every outline winds the same way, so where two overlap, the inside is covered
-/// once.
+/// Builds the outline of a stroke in the path's coordinates, one side along the path and the other back. Every
+/// outline winds the same way, so where two overlap, the inside is covered once.
 class Filler::Outline {
  public:
-  Outline(Filler& filler, const Matrix& matrix, double tolerance, const Pen& pen)
-      : filler_(filler), matrix_(matrix), tolerance_(tolerance), pen_(pen), half_(pen.width / 2) {}
+  Outline(Polygons& into, double tolerance, const Pen& pen)
+      : into_(into), tolerance_(tolerance), pen_(pen), half_(pen.width / 2) {}
 
   void Stroke(std::vector<Point> points, bool closed) {
     const auto same = [this](Point p, Point q) { return Length(p - q) <= half_ * 1e-6; };
@@ -153,19 +152,9 @@ class Filler::Outline {
   // The offset to the left of a direction, half the pen's width long.
   Point Left(Point direction) const { return Point{-direction.y, direction.x} * half_; }
 
-  void To(Point p) {
-    const Point pixel = matrix_.Apply(p);
-    if (first_) {
-      start_ = pixel;
-      first_ = false;
-    } else {
-      filler_.AddEdge(last_, pixel);
-    }
-    last_ = pixel;
-  }
+  void To(Point p) { into_.points.push_back(p); }
   void Close() {
-    if (!first_) filler_.AddEdge(last_, start_);
-    first_ = true;
+    if (into_.points.size() > (into_.ends.empty() ? 0 : into_.ends.back())) into_.ends.push_back(into_.points.size());
   }
 
   // From `centre + from` round by `sweep` radians, the last point included.
@@ -251,13 +240,10 @@ class Filler::Outline {
     Close();
   }
 
-  Filler& filler_;
-  const Matrix& matrix_;
+  Polygons& into_;
   const double tolerance_;
   const Pen& pen_;
   const double half_;
-  bool first_ = true;
-  Point start_, last_;
   std::vector<Point> along_;
   std::vector<double> lengths_;
 };
@@ -338,19 +324,63 @@ void Filler::AddPath(std::span<const cairo_path_data_t> path, const Matrix& matr
   close();
 }
 
-void Filler::AddStroke(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance,
-                       const Pen& pen) {
+std::optional<double> Filler::ToleranceWithin(const Matrix& matrix, double tolerance) {
   const double stretch = MostStretch(matrix);
-  if (!(pen.width > 0) || !(stretch > 1e-9) || !std::isfinite(stretch)) return;
-  // The outline is made where the pen is round, so curves are flattened there to what strays as little in pixels.
-  const double own = tolerance / stretch;
+  if (!(stretch > 1e-9) || !std::isfinite(stretch)) return std::nullopt;
+  return tolerance / stretch;
+}
+
+void Filler::Stroke(std::span<const cairo_path_data_t> path, double tolerance, const Pen& pen, Polygons& into) {
+  into.points.clear();
+  into.ends.clear();
+  if (!(pen.width > 0)) return;
   lines_.clear();
   Walk(
-      path, Matrix{}, own, [&](Point p) { lines_.push_back({{p}}); },
+      path, Matrix{}, tolerance, [&](Point p) { lines_.push_back({{p}}); },
       [&](Point p) { lines_.back().points.push_back(p); }, [&] { lines_.back().closed = true; });
   if (!pen.dashes.empty()) Dash(pen.dashes, pen.dashOffset);
-  Outline outline(*this, matrix, own, pen);
+  Outline outline(into, tolerance, pen);
   for (Polyline& line : lines_) outline.Stroke(std::move(line.points), line.closed);
+}
+
+void Filler::Flatten(std::span<const cairo_path_data_t> path, double tolerance, Polygons& into) {
+  into.points.clear();
+  into.ends.clear();
+  const auto end = [&into] {
+    if (into.points.size() > (into.ends.empty() ? 0 : into.ends.back())) into.ends.push_back(into.points.size());
+  };
+  Walk(
+      path, Matrix{}, tolerance,
+      [&](Point p) {
+        end();
+        into.points.push_back(p);
+      },
+      [&](Point p) { into.points.push_back(p); }, [] {});
+  end();
+}
+
+void Filler::AddPolygons(const Polygons& polygons, const Matrix& matrix) {
+  size_t start = 0;
+  for (const size_t end : polygons.ends) {
+    const Point first = matrix.Apply(polygons.points[start]);
+    Point last = first;
+    for (size_t i = start + 1; i < end; ++i) {
+      const Point next = matrix.Apply(polygons.points[i]);
+      AddEdge(last, next);
+      last = next;
+    }
+    AddEdge(last, first);
+    start = end;
+  }
+}
+
+void Filler::AddStroke(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance,
+                       const Pen& pen) {
+  // The outline is made where the pen is round, so curves are flattened there to what strays as little in pixels.
+  const auto own = ToleranceWithin(matrix, tolerance);
+  if (!own) return;
+  Stroke(path, *own, pen, stroked_);
+  AddPolygons(stroked_, matrix);
 }
 
 // Cuts the lines into the dashes that are on, each an open line of its own. Around a closed line the dashes run on
@@ -407,6 +437,12 @@ void Filler::Dash(std::span<const double> dashes, double offset) {
 inline void Filler::Touch(int row, int from, int to) {
   uint64_t* words = touched_.data() + size_t(row - bandTop_) * size_t(wordsPerRow_);
   const int first = from / BlockWidth, last = to / BlockWidth;
+  if (last - first <= 1) {
+    // A pixel or two, as most pieces of an edge touch.
+    words[first / 64] |= uint64_t{1} << (first % 64);
+    words[last / 64] |= uint64_t{1} << (last % 64);
+    return;
+  }
   for (int word = first / 64; word <= last / 64; ++word) {
     const int low = std::max(first - word * 64, 0), high = std::min(last - word * 64, 63);
     words[word] |= (~uint64_t{0} >> (63 - high)) & (~uint64_t{0} << low);
@@ -441,10 +477,16 @@ void Filler::AddToRow(int row, double from, double to, double height, int left, 
   const double perColumn = height / (to - from);
   int32_t before = 0;
   for (int column = first; column <= last; ++column) {
-    const double start = std::clamp<double>(column, from, to), end = std::clamp<double>(column + 1, from, to);
-    const int32_t cover = Fixed(perColumn * ((start - from) + (end - start) * (column + 1 - (start + end) / 2)));
-    cells[column - left] += cover - before;
-    before = cover;
+    double cover = 0;
+    if (column >= from && column + 1 <= to) {
+      // A pixel that the piece crosses from side to side.
+      cover = perColumn * ((column - from) + 0.5);
+    } else {
+      const double start = std::clamp<double>(column, from, to), end = std::clamp<double>(column + 1, from, to);
+      cover = perColumn * ((start - from) + (end - start) * (column + 1 - (start + end) / 2));
+    }
+    cells[column - left] += Fixed(cover) - before;
+    before = Fixed(cover);
   }
   cells[last + 1 - left] += Fixed(height) - before;
   Touch(row, first - left, last + 1 - left);
@@ -695,7 +737,8 @@ void Filler::Fill(const Target& target, const Colour& colour, bool evenOdd) {
   };
   Scan(*area, evenOdd,
        Rows{[&](int row, int from, int to, uint32_t share) {
-              const std::array<uint32_t, BlockWidth> alike{share, share, share, share, share, share, share, share};
+              std::array<uint32_t, BlockWidth> alike{};
+              alike.fill(share);
               for (int column = from; column < to; column += BlockWidth) {
                 each(row, column, alike.data(), std::min(BlockWidth, to - column));
               }

@@ -63,6 +63,21 @@ class Filler {
   void AddPath(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance);
   /// Adds what stroking the path covers. The pen is round in the path's own coordinates, as Cairo's is.
   void AddStroke(std::span<const cairo_path_data_t> path, const Matrix& matrix, double tolerance, const Pen& pen);
+
+  /// Closed outlines, each ending where `ends` says, in the coordinates of the path that they were made of.
+  struct Polygons {
+    std::vector<Point> points;
+    std::vector<size_t> ends;
+  };
+  /// How far a curve may stray in a path's own coordinates, to stray no more than `tolerance` pixels through
+  /// `matrix`; nothing for a matrix that flattens it.
+  static std::optional<double> ToleranceWithin(const Matrix& matrix, double tolerance);
+  /// The outline of what stroking the path covers, in its own coordinates, as `AddStroke` makes it.
+  void Stroke(std::span<const cairo_path_data_t> path, double tolerance, const Pen& pen, Polygons& into);
+  /// The outlines of the path's subpaths, in its own coordinates, curves flattened as `AddPath` does.
+  static void Flatten(std::span<const cairo_path_data_t> path, double tolerance, Polygons& into);
+  /// Adds the insides of the polygons, taken through `matrix` into pixels.
+  void AddPolygons(const Polygons& polygons, const Matrix& matrix);
   /// Paints what has been added over the target, within the clip, and starts afresh.
   void Fill(const Target& target, const Colour& colour, bool evenOdd);
   /// The premultiplied pixels of a bitmap, `width` by `height`.
@@ -119,6 +134,7 @@ class Filler {
   int stride_ = 0, wordsPerRow_ = 0;
   int width_ = 0, bandTop_ = 0;
   std::vector<Polyline> lines_;
+  Polygons stroked_;
 };
 
 }  // namespace pembrin
