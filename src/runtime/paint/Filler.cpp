@@ -459,6 +459,15 @@ inline void Filler::AddWithinPixel(int row, int column, double from, double to, 
   Touch(row, column - left, column - left + 1);
 }
 
+// Adds a piece of an edge that lies within one pixel of the row: all of its height to the area's first pixel where
+// it lies left of the area, nothing where it lies right.
+inline void Filler::AddInPixel(int row, int column, double from, double to, double height, int left, int right) {
+  if (column >= right) return;
+  if (column >= left) return AddWithinPixel(row, column, from, to, height, left);
+  cells_[size_t(row - bandTop_) * size_t(stride_)] += Fixed(height);
+  Touch(row, 0, 0);
+}
+
 // Adds a straight piece that lies within one row. The cover that it gives a pixel is its height times its mean share
 // of the pixel to its right: its whole height where it lies left of the pixel, and nothing where it lies right. Each
 // cell takes the difference between the cover of its pixel and of the one before, so that the cover of a pixel comes
@@ -506,13 +515,20 @@ void Filler::Accumulate(const Edge& edge, int left, int right, int top, int bott
     const double start = std::max<double>(from, row), end = std::min<double>(to, row + 1);
     if (end <= start) continue;
     const double startX = x0 + (start - y0) * slope, endX = x0 + (end - y0) * slope;
-    const int column = Floor(startX);  // within an int, as every edge is
-    if (column >= left && column < right && Floor(endX) == column) {
+    const int column = Floor(startX), other = Floor(endX);  // within an int, as every edge is
+    const double height = (end - start) * sign;
+    if (column == other) {
       // Within one pixel, as most pieces of an edge are.
-      AddWithinPixel(row, column, startX, endX, (end - start) * sign, left);
-      continue;
+      AddInPixel(row, column, startX, endX, height, left, right);
+    } else if (std::abs(column - other) == 1) {
+      // Across one side of a pixel: a piece within each of the two, whatever part of them the area holds.
+      const int side = std::max(column, other);
+      const double before = height * ((side - startX) / (endX - startX));
+      AddInPixel(row, column, startX, side, before, left, right);
+      AddInPixel(row, other, side, endX, height - before, left, right);
+    } else {
+      AddToRow(row, startX, endX, height, left, right);
     }
-    AddToRow(row, startX, endX, (end - start) * sign, left, right);
   }
 }
 

@@ -120,6 +120,7 @@ class Filler {
   void Accumulate(const Edge& edge, int left, int right, int top, int bottom);
   void AddToRow(int row, double from, double to, double height, int left, int right);
   void AddWithinPixel(int row, int column, double from, double to, double height, int left);
+  void AddInPixel(int row, int column, double from, double to, double height, int left, int right);
   void Touch(int row, int from, int to);
   template <bool EvenOdd, class Out>
   void Sweep(int row, const Out& out);
