@@ -511,11 +511,14 @@ void Filler::Accumulate(const Edge& edge, int left, int right, int top, int bott
   const double from = std::max<double>(y0, top), to = std::min<double>(y1, bottom);
   if (from >= to) return;
   const double slope = (x1 - x0) / (y1 - y0);
-  for (int row = Floor(from); row < to; ++row) {
+  int row = Floor(from);
+  // Where the edge crosses the top of each row, and the pixel there: the same wherever the band begins.
+  double startX = x0 + (from - y0) * slope;
+  int column = Floor(startX);  // within an int, as every edge is
+  for (; row < to; ++row) {
     const double start = std::max<double>(from, row), end = std::min<double>(to, row + 1);
-    if (end <= start) continue;
-    const double startX = x0 + (start - y0) * slope, endX = x0 + (end - y0) * slope;
-    const int column = Floor(startX), other = Floor(endX);  // within an int, as every edge is
+    const double endX = x0 + (end - y0) * slope;
+    const int other = Floor(endX);
     const double height = (end - start) * sign;
     if (column == other) {
       // Within one pixel, as most pieces of an edge are.
@@ -529,6 +532,9 @@ void Filler::Accumulate(const Edge& edge, int left, int right, int top, int bott
     } else {
       AddToRow(row, startX, endX, height, left, right);
     }
+    // The next row's top is this one's bottom.
+    startX = endX;
+    column = other;
   }
 }
 
