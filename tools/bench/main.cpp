@@ -50,8 +50,9 @@ void StartAnother() {
 }
 
 void Report(std::vector<Tour::Frame> frames, double startUp, int worstCount) {
+  // Yardsticks to a thousandth, so that a figure near its target reads as it is.
   const auto row = [](const char* what, double figure, double target, const char* unit) {
-    fmt::print("{:<34}{:8.2f} {:<10}  target {:5.1f}  {}\n", what, figure, unit, target,
+    fmt::print("{:<34}{:8.{}f} {:<10}  target {:5.1f}  {}\n", what, figure, unit[0] == 'y' ? 3 : 2, unit, target,
                figure <= target ? "met" : "MISSED");
   };
   const auto percentile = [&](size_t rank, auto figure) {

@@ -12,7 +12,7 @@ namespace pembrin {
 namespace {
 
 // A figure or recording not painted in so many paints, a hundred seconds of playing, is dropped; and they are looked
-// over once in so many.
+// over once in so many, ten seconds, when a figure that was not painted since the last look drops its outlines.
 constexpr uint64_t UnusedPaints = 2400, PaintsBetweenSweeps = 240;
 
 uint64_t lastSerial = 0;
@@ -36,6 +36,7 @@ Drawing::~Drawing() { recorded.erase(this); }
 void Drawing::EndPaint() {
   if (++paints % PaintsBetweenSweeps != 0) return;
   std::erase_if(recorded, [](const Drawing* drawing) {
+    if (drawing->figure_ && paints - drawing->lastUse_ > PaintsBetweenSweeps) drawing->figure_->DropOutlines();
     if (paints - drawing->lastUse_ <= UnusedPaints) return false;
     drawing->recording_.reset();
     drawing->figure_.reset();

@@ -27,6 +27,8 @@ class Figure {
   /// Fills its shapes straight into the target's pixels, taken into them through `matrix`; curves stray no more than
   /// `tolerance` pixels.
   void Fill(const Filler::Target& target, const Matrix& matrix, double tolerance) const;
+  /// Lets go of the outlines that filling keeps, which take more memory than the figure.
+  void DropOutlines() const { outlines_ = {}; }
 
   using Colour = Filler::Colour;
   /// How a stroke is drawn.
