@@ -109,7 +109,7 @@ class Filler {
     std::vector<Point> points;
     bool closed = false;
   };
-  /// A stroke's outline is made in the path's coordinates and taken into pixels as it is added.
+  /// Makes a stroke's outline in the path's coordinates.
   class Outline;
 
   void AddEdge(Point from, Point to);
@@ -135,7 +135,7 @@ class Filler {
   int stride_ = 0, wordsPerRow_ = 0;
   int width_ = 0, bandTop_ = 0;
   std::vector<Polyline> lines_;
-  Polygons stroked_;
+  Polygons stroked_;  ///< the outline of the stroke that `AddStroke` adds
 };
 
 }  // namespace pembrin
