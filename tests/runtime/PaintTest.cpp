@@ -83,17 +83,21 @@ TEST_F(Painting, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
 
   // Of an odd size, so that nothing falls on whole pixels. Both paint vectors alone, as a fresh painter does.
   Painter partial(Canvas(501, 313, Canvas::Solid), false);
+  // The pixels in which the next frame, repainted where it changed, differs from a full paint of it.
+  const auto differences = [&] {
+    Step();
+    Painter full(Canvas(501, 313, Canvas::Solid), false);
+    full.Paint(player);
+    partial.Paint(player);
+    return DifferentPixels(partial.GetCanvas(), full.GetCanvas());
+  };
   for (int round = 0; round < 400; ++round) {
     if (stage.ChildCount() < 9) changes[0](Show(dice.Below(2) ? "actor" : "puppet"));
     Clip& clip = *stage.Children()[dice.Below(stage.ChildCount())]->AsClip();
     // The wall is only moved and reordered: it has to go on hiding things.
     changes[&clip == &wall ? 8 * dice.Below(2) : dice.Below(int(changes.size()))](clip);
     if (round == 200) stage.scaleMode = Stage::ScaleMode::ExactFit;
-    Step();
-    Painter full(Canvas(501, 313, Canvas::Solid), false);
-    full.Paint(player);
-    partial.Paint(player);
-    ASSERT_EQ(DifferentPixels(partial.GetCanvas(), full.GetCanvas()), 0) << "round " << round;
+    ASSERT_EQ(differences(), 0) << "round " << round;
   }
 
   // Then puppets alone, only moving over the wall beneath them, which are repainted straight into the canvas.
@@ -103,11 +107,7 @@ TEST_F(Painting, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
     if (stage.ChildCount() < 9) changes[0](Show("puppet"));
     Clip& clip = *stage.Children()[1 + dice.Below(stage.ChildCount() - 1)]->AsClip();
     changes[size_t(moves[dice.Below(int(moves.size()))])](clip);
-    Step();
-    Painter full(Canvas(501, 313, Canvas::Solid), false);
-    full.Paint(player);
-    partial.Paint(player);
-    ASSERT_EQ(DifferentPixels(partial.GetCanvas(), full.GetCanvas()), 0) << "puppets, round " << round;
+    ASSERT_EQ(differences(), 0) << "puppets, round " << round;
   }
 }
 

@@ -695,13 +695,13 @@ std::optional<Figure> Figure::Read(std::string_view svg, const Rect& viewport) {
   return std::move(reader.figure);
 }
 
-// Fills and strokes its shapes straight into the bitmap, where the bitmap and its clip allow.
 namespace {
 
 constexpr double FinenessSteps = 4;  // to an octave
 
 }  // namespace
 
+// Fills and strokes its shapes straight into the bitmap, where the bitmap and its clip allow.
 bool Figure::PaintStraight(cairo_t* cr) const {
   const auto straight = Filler::Into(cr);
   if (!straight) return false;

@@ -153,9 +153,7 @@ class Filler::Outline {
   Point Left(Point direction) const { return Point{-direction.y, direction.x} * half_; }
 
   void To(Point p) { into_.points.push_back(p); }
-  void Close() {
-    if (into_.points.size() > (into_.ends.empty() ? 0 : into_.ends.back())) into_.ends.push_back(into_.points.size());
-  }
+  void Close() { into_.End(); }
 
   // From `centre + from` round by `sweep` radians, the last point included.
   void Arc(Point centre, Point from, double sweep) {
@@ -346,17 +344,14 @@ void Filler::Stroke(std::span<const cairo_path_data_t> path, double tolerance, c
 void Filler::Flatten(std::span<const cairo_path_data_t> path, double tolerance, Polygons& into) {
   into.points.clear();
   into.ends.clear();
-  const auto end = [&into] {
-    if (into.points.size() > (into.ends.empty() ? 0 : into.ends.back())) into.ends.push_back(into.points.size());
-  };
   Walk(
       path, Matrix{}, tolerance,
       [&](Point p) {
-        end();
+        into.End();
         into.points.push_back(p);
       },
       [&](Point p) { into.points.push_back(p); }, [] {});
-  end();
+  into.End();
 }
 
 void Filler::AddPolygons(const Polygons& polygons, const Matrix& matrix) {
@@ -577,16 +572,21 @@ Lanes Scaled(Lanes lanes, Lanes by) {
 // One share for both lanes of each of four pixels.
 Lanes PerPixel(Words shares) { return As<Lanes>(shares | shares << 16); }
 
-// Ink over a run of pixels, four at a time, scaling each as `Scale` does.
+// Four pixels, each channel times the share in its lanes, as `Scale` does one.
+Lanes ScaledPixels(Lanes pixels, Lanes by) { return Scaled(pixels & 0xff, by) | Scaled(pixels >> 8, by) << 8; }
+
+// Premultiplied ink over a pixel, and over four: the ink, and what shows of the pixel beneath it.
+uint32_t InkOver(uint32_t ink, uint32_t old) { return ink + Scale(old, 255 - (ink >> 24)); }
+Lanes InkOver(Lanes ink, Lanes old) { return ink + ScaledPixels(old, 255 - PerPixel(As<Words>(ink) >> 24)); }
+
+void Store(uint32_t* to, Lanes pixels) { std::memcpy(to, &pixels, sizeof pixels); }
+
+// Ink over a run of pixels, four at a time.
 void Blend(uint32_t* from, uint32_t* to, uint32_t ink) {
   const Lanes rest = PerPixel(Words{} + (255 - (ink >> 24)));
   const Lanes inks = As<Lanes>(Words{} + ink);
-  for (; to - from >= 4; from += 4) {
-    const Lanes pixels = Load<Lanes>(from);
-    const Lanes mixed = inks + (Scaled(pixels & 0xff, rest) | Scaled(pixels >> 8, rest) << 8);
-    std::memcpy(from, &mixed, sizeof mixed);
-  }
-  for (; from != to; ++from) *from = ink + Scale(*from, rest[0]);
+  for (; to - from >= 4; from += 4) Store(from, inks + ScaledPixels(Load<Lanes>(from), rest));
+  for (; from != to; ++from) *from = InkOver(ink, *from);
 }
 
 void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
@@ -594,20 +594,16 @@ void Paint(uint32_t* from, uint32_t* to, uint32_t source, uint32_t share) {
   if (share == 255 && source >> 24 == 255) return Fill(from, to, source);
   const uint32_t ink = share == 255 ? source : Scale(source, share);
   if (to - from > 1) return Blend(from, to, ink);
-  *from = ink + Scale(*from, 255 - (ink >> 24));
+  *from = InkOver(ink, *from);
 }
 
 // A colour over `count` pixels, each as covered as its own share says, four at a time.
 void PaintEach(uint32_t* pixels, const uint32_t* shares, int count, uint32_t source) {
-  const Lanes sourceLow = As<Lanes>(Words{} + source) & 0xff, sourceHigh = As<Lanes>(Words{} + source) >> 8;
+  const Lanes sources = As<Lanes>(Words{} + source);
   int done = 0;
   for (; count - done >= 4; done += 4) {
-    const Lanes by = PerPixel(Load<Words>(shares + done));
-    const Lanes inkLow = Scaled(sourceLow, by), inkHigh = Scaled(sourceHigh, by);
-    const Lanes rest = 255 - PerPixel(As<Words>(inkHigh) >> 16);
-    const Lanes old = Load<Lanes>(pixels + done);
-    const Lanes mixed = (inkLow + Scaled(old & 0xff, rest)) | (inkHigh + Scaled(old >> 8, rest)) << 8;
-    std::memcpy(pixels + done, &mixed, sizeof mixed);
+    const Lanes ink = ScaledPixels(sources, PerPixel(Load<Words>(shares + done)));
+    Store(pixels + done, InkOver(ink, Load<Lanes>(pixels + done)));
   }
   for (; done < count; ++done) Paint(pixels + done, pixels + done + 1, source, shares[done]);
 }
@@ -799,16 +795,11 @@ void Filler::Over(const Target& target, const Bitmap& bitmap, int x, int y, uint
     auto* to = reinterpret_cast<uint32_t*>(target.pixels + ptrdiff_t(row) * target.stride) + left;
     int column = 0;
     for (; right - left - column >= 4; column += 4) {
-      Lanes ink = Load<Lanes>(from + column);
-      if (alpha != 255) ink = Scaled(ink & 0xff, by) | Scaled(ink >> 8, by) << 8;
-      const Lanes rest = 255 - PerPixel(As<Words>(ink) >> 24);
-      const Lanes old = Load<Lanes>(to + column);
-      const Lanes mixed = ink + (Scaled(old & 0xff, rest) | Scaled(old >> 8, rest) << 8);
-      std::memcpy(to + column, &mixed, sizeof mixed);
+      const Lanes ink = Load<Lanes>(from + column);
+      Store(to + column, InkOver(alpha == 255 ? ink : ScaledPixels(ink, by), Load<Lanes>(to + column)));
     }
     for (; column < right - left; ++column) {
-      const uint32_t ink = alpha == 255 ? from[column] : Scale(from[column], alpha);
-      to[column] = ink + Scale(to[column], 255 - (ink >> 24));
+      to[column] = InkOver(alpha == 255 ? from[column] : Scale(from[column], alpha), to[column]);
     }
   }
 }

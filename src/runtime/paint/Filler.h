@@ -68,6 +68,11 @@ class Filler {
   struct Polygons {
     std::vector<Point> points;
     std::vector<size_t> ends;
+
+    /// Ends the outline being made, if it has a point.
+    void End() {
+      if (points.size() > (ends.empty() ? 0 : ends.back())) ends.push_back(points.size());
+    }
   };
   /// How far a curve may stray in a path's own coordinates, to stray no more than `tolerance` pixels through
   /// `matrix`; nothing for a matrix that flattens it.

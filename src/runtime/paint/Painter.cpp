@@ -56,6 +56,12 @@ std::optional<Filler::Target> Within(const Filler::Straight& straight, const Rec
   return target;
 }
 
+// Whether the painter fills it, or copies it, straight into the pixels: everything but a layer that Cairo has to mask,
+// and artwork that Cairo smooths differently under a clip. Such artwork may still be copied from a bitmap of it.
+bool PaintsStraight(const PaintItem& item) {
+  return item.IsLayer() ? !item.object->mask : item.object->AsArtwork()->ClipsCleanly();
+}
+
 // A bitmap, its corner at `at` on the canvas, over the target.
 void CopyOver(const Filler::Straight& straight, const Filler::Target& target, const Canvas& bitmap, Point at,
               double alpha) {
@@ -85,7 +91,7 @@ std::vector<Rect> Painter::Paint(const Player& player) {
   // Where all that is to be repainted is filled or copied straight into the pixels, it is painted on the canvas;
   // else on the draft, and the areas copied from it.
   const bool straight = std::ranges::all_of(std::span(items).subspan(inBackdrop_.size()), [&](const PaintItem& item) {
-    return (item.IsLayer() ? !item.object->mask : item.object->AsArtwork()->ClipsCleanly()) ||
+    return PaintsStraight(item) ||
            std::ranges::none_of(damage, [&](const Rect& area) { return item.pixels.Overlaps(area); });
   });
   PaintAreas(straight ? canvas_ : draft_, damage, items, inBackdrop_.size());
@@ -213,8 +219,8 @@ void Painter::PaintItems(cairo_t* cr, Areas areas, std::span<const PaintItem> it
 
 bool Painter::PaintStraight(const Filler::Straight& straight, Areas areas, const PaintItem& item,
                             const std::optional<Rasters::Placed>& raster) {
+  if (!raster && !PaintsStraight(item)) return false;
   const Artwork& artwork = *item.object->AsArtwork();
-  if (!raster && !artwork.ClipsCleanly()) return false;
   bool first = true;
   for (const Rect& area : areas) {
     const auto target = Within(straight, area.Intersection(item.pixels));
@@ -230,18 +236,10 @@ bool Painter::PaintStraight(const Filler::Straight& straight, Areas areas, const
 }
 
 bool Painter::PaintLayerStraight(const Filler::Straight& straight, Areas areas, const PaintItem& layer) {
-  if (layer.object->mask) return false;
+  if (!PaintsStraight(layer)) return false;
   const Canvas* bitmap = BitmapOf(layer);
   std::optional<Canvas> group;
-  if (!bitmap) {
-    group.emplace(int(layer.pixels.width), int(layer.pixels.height), Canvas::Transparent);
-    const Pen pen(*group);
-    cairo_set_tolerance(pen, tolerance_);
-    cairo_translate(pen, -layer.pixels.x, -layer.pixels.y);
-    PaintItems(pen, areas, layer.members);
-    cairo_surface_flush(group->Surface());
-    bitmap = &*group;
-  }
+  if (!bitmap) bitmap = &group.emplace(MembersApart(layer, areas));
   for (const Rect& area : areas) {
     const auto target = Within(straight, area.Intersection(layer.pixels));
     if (target) CopyOver(straight, *target, *bitmap, {layer.pixels.x, layer.pixels.y}, layer.alpha);
@@ -271,15 +269,21 @@ const Canvas* Painter::BitmapOf(const PaintItem& layer) {
   if (const auto found = bitmaps_.find(layer.content); found != bitmaps_.end()) return &found->second.canvas;
   layersNow_.insert(layer.content);
   if (!layer.IsBitmap() && !layersBefore_.contains(layer.content)) return nullptr;
-  const Canvas canvas(int(layer.pixels.width), int(layer.pixels.height), Canvas::Transparent);
+  const Canvas canvas = MembersApart(layer, {&layer.pixels, 1});
+  for (const Filter& filter : layer.object->filters) ApplyFilter(filter, canvas, scale_);
+  return &bitmaps_.emplace(layer.content, Bitmap{canvas}).first->second.canvas;
+}
+
+Canvas Painter::MembersApart(const PaintItem& layer, Areas areas) {
+  Canvas canvas(int(layer.pixels.width), int(layer.pixels.height), Canvas::Transparent);
   {
     const Pen pen(canvas);
     cairo_set_tolerance(pen, tolerance_);
     cairo_translate(pen, -layer.pixels.x, -layer.pixels.y);
-    PaintItems(pen, {&layer.pixels, 1}, layer.members);
+    PaintItems(pen, areas, layer.members);
   }
-  for (const Filter& filter : layer.object->filters) ApplyFilter(filter, canvas, scale_);
-  return &bitmaps_.emplace(layer.content, Bitmap{canvas}).first->second.canvas;
+  cairo_surface_flush(canvas.Surface());
+  return canvas;
 }
 
 void Painter::DropUnusedBitmaps(const PaintList& items) {

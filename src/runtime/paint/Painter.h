@@ -43,6 +43,8 @@ class Painter {
   void PaintLayer(cairo_t* cr, Areas areas, const PaintItem& layer);
   /// Nothing where the layer is to be painted into a group of its own this time.
   const Canvas* BitmapOf(const PaintItem& layer);
+  /// A bitmap of the layer's pixels, with its members painted on it within the areas.
+  Canvas MembersApart(const PaintItem& layer, Areas areas);
   std::optional<Rasters::Placed> RasterOf(const PaintItem& item);
   void DropUnusedBitmaps(const PaintList& items);
 
