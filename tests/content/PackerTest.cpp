@@ -4,6 +4,7 @@
 #include "pack/output/KeyFitting.h"
 #include "pack/output/Packer.h"
 #include "pack/stage/Workshop.h"
+#include "package_generated.h"
 #include "runtime/Player.h"
 #include "support/TemporaryFolder.h"
 
@@ -199,12 +200,12 @@ lines:
     const auto clip = package->GetClip(index);
     if (clip->name != "S") continue;
     for (const auto& step : clip->steps) {
-      steps.push_back(std::to_string(step.frame) + " " + std::string(step.op) +
+      steps.push_back(std::to_string(step.frame) + " " + format::EnumNameOp(step.op) +
                       (step.args.empty() ? "" : " " + std::string(step.args.front())));
     }
   }
-  EXPECT_THAT(steps, testing::ElementsAre("1 clear", "1 unlock kez_win", "1 path a", "1 stop", "1 start KezWet",
-                                          "5 cue kez_hello", "9 clear"));
+  EXPECT_THAT(steps, testing::ElementsAre("1 Clear", "1 Unlock kez_win", "1 Path a", "1 Stop", "1 Start KezWet",
+                                          "5 Cue kez_hello", "9 Clear"));
   ASSERT_EQ(package->Episodes().size(), 1);
   const EpisodeModel& episode = package->Episodes().front();
   EXPECT_THAT(episode.labels, testing::Contains(std::pair<std::string_view, std::string_view>("pick", "KezIntro")));

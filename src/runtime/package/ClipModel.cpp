@@ -55,7 +55,7 @@ ClipModel::ClipModel(const Package& package, const format::Clip& data)
     for (const auto* step : *data.steps()) {
       std::vector<std::string_view> args;
       for (const auto* arg : *step->args()) args.push_back(Read(arg));
-      steps.push_back({step->frame(), Read(step->op()), std::move(args)});
+      steps.push_back({step->frame(), step->op(), std::move(args)});
     }
   }
 }

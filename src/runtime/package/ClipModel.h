@@ -9,6 +9,7 @@ namespace pembrin {
 namespace format {
 struct Clip;
 struct Placement;
+enum class Op : uint8_t;
 }  // namespace format
 
 class Package;
@@ -47,7 +48,7 @@ class ClipModel {
   /// A step of its staged script: an operation and its arguments.
   struct Step {
     int frame;
-    std::string_view op;
+    format::Op op;
     std::vector<std::string_view> args;
   };
   struct SoundCue {

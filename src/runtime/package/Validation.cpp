@@ -65,7 +65,9 @@ bool IsSoundClip(const format::Package& package, uint32_t clipIndex) {
   return clip.frames() >= 1 &&
          All(clip.labels(), [&](auto* label) { return label->frame() >= 1 && label->frame() <= clip.frames(); }) &&
          All(clip.sounds(),
-             [&](auto* cue) { return cue->sound() < package.sounds()->size() && Sane({cue->volume()}); });
+             [&](auto* cue) { return cue->sound() < package.sounds()->size() && Sane({cue->volume()}); }) &&
+         // The game reads each step by its operation, so one from a newer packer has no reader.
+         (!clip.steps() || All(clip.steps(), [](auto* step) { return step->op() <= format::Op::MAX; }));
 }
 
 }  // namespace

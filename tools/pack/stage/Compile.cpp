@@ -27,44 +27,59 @@ Round RoundOf(const Data& key) {
 
 // Within a frame, steps run in this order, whatever the order of the keys in the beat: the line changes first, a
 // scene's own code runs before the kit arms anything, and the steps that end the scene come last.
-int RankOf(const std::string& op) {
-  static const std::map<std::string, int> ranks{{"clear", 0},
-                                                {"cue", 1},
-                                                {"bio", 2},
-                                                {"unlock", 3},
-                                                {"endingcode", 3},
-                                                {"path", 4},
-                                                {"music", 5},
-                                                {"stopmusic", 5},
-                                                {"silence", 5},
-                                                {"code", 6},
-                                                {"ending", 7},
-                                                {"choice", 7},
-                                                {"timed", 7},
-                                                {"skip", 7},
-                                                {"arm", 7},
-                                                {"buttons", 7},
-                                                {"failtext", 7},
-                                                {"retry", 7},
-                                                {"mapnodes", 7},
-                                                {"counter", 7},
-                                                {"layout", 7},
-                                                {"maprefresh", 7},
-                                                {"pressgag", 7},
-                                                {"ownbutton", 7},
-                                                {"soundtrackpanel", 7},
-                                                {"soundtracktoggle", 7},
-                                                {"unlockontap", 7},
-                                                {"collect", 7},
-                                                {"showcollected", 7},
-                                                {"disarm", 8},
-                                                {"fail", 9},
-                                                {"stop", 10},
-                                                {"leave", 10},
-                                                {"start", 11},
-                                                {"play", 11},
-                                                {"nextgame", 11}};
-  return ranks.at(op);
+int RankOf(format::Op op) {
+  using enum format::Op;
+  switch (op) {
+    case Clear:
+      return 0;
+    case Cue:
+      return 1;
+    case Bio:
+      return 2;
+    case Unlock:
+    case EndingCode:
+      return 3;
+    case Path:
+      return 4;
+    case Music:
+    case StopMusic:
+    case Silence:
+      return 5;
+    case Code:
+      return 6;
+    case Ending:
+    case Choice:
+    case Timed:
+    case Skip:
+    case Arm:
+    case Buttons:
+    case FailText:
+    case Retry:
+    case MapNodes:
+    case Counter:
+    case Layout:
+    case MapRefresh:
+    case PressGag:
+    case OwnButton:
+    case SoundtrackPanel:
+    case SoundtrackToggle:
+    case UnlockOnTap:
+    case Collect:
+    case ShowCollected:
+      return 7;
+    case Disarm:
+      return 8;
+    case Fail:
+      return 9;
+    case Stop:
+    case Leave:
+      return 10;
+    case Start:
+    case Play:
+    case NextGame:
+      return 11;
+  }
+  return 11;
 }
 
 class Compiler {

@@ -184,13 +184,13 @@ void DirectBalloons(Staging& staging) {
     line.frame = speech.frame;
     // The subtitle shows as long as the balloon, unless the next line follows at once, or `say: [key, until, frame]`
     // clears it on a frame of its own.
-    staging.Script(speech.frame, "cue", {what.Text()}, what);
+    staging.Script(speech.frame, format::Op::Cue, {what.Text()}, what);
     const bool followed = std::ranges::any_of(
         staging.speeches, [&](const auto& next) { return next.kind == "say" && next.frame == last + 1; });
     if (const Data cleared = speech.what.At(2)) {
-      staging.Script(FrameIn(cleared, staging.Frames()), "clear", {}, cleared);
+      staging.Script(FrameIn(cleared, staging.Frames()), format::Op::Clear, {}, cleared);
     } else if (!followed && last < staging.Frames()) {
-      staging.Script(last + 1, "clear", {}, what);
+      staging.Script(last + 1, format::Op::Clear, {}, what);
     }
   }
 }

@@ -56,7 +56,7 @@ void ScriptChoice(Staging& staging, const Data& order, int frame, int until) {
     AddOutcome(staging, args, name, outcomeOf(option));
   }
   for (const auto& [name, outcome] : order["also"].Entries()) AddOutcome(staging, args, name, outcome);
-  staging.Script(frame, timed ? "timed" : "choice", std::move(args), order);
+  staging.Script(frame, timed ? format::Op::Timed : format::Op::Choice, std::move(args), order);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 namespace pembrin::pack {
 namespace {
 
+using format::Op;
+
 std::string Flag(bool value) { return value ? "1" : "0"; }
 
 void RequireLabel(const Staging& staging, const Data& label) {
@@ -14,19 +16,16 @@ void RequireLabel(const Staging& staging, const Data& label) {
 }
 
 // A step of no arguments, taken where the key is true: `stop: true`.
-template <const char* Op>
+template <Op Step>
 void WhenTrue(Staging& staging, const Data& order, int frame) {
-  if (order.Truth()) staging.Script(frame, Op, {}, order);
+  if (order.Truth()) staging.Script(frame, Step, {}, order);
 }
 
 // A step that names one child of the clip: `fail-text: failText`. A template leaves it out with `none`.
-template <const char* Op>
+template <Op Step>
 void OnChild(Staging& staging, const Data& child, int frame) {
-  if (child.Truth()) staging.Script(frame, Op, {child.Text()}, child);
+  if (child.Truth()) staging.Script(frame, Step, {child.Text()}, child);
 }
-
-constexpr char StopOp[] = "stop", ClearOp[] = "clear", NextGameOp[] = "nextgame", SilenceOp[] = "silence",
-               LeaveOp[] = "leave", MapRefreshOp[] = "maprefresh", FailTextOp[] = "failtext", RetryOp[] = "retry";
 
 // `fail: word`, `fail: [word, retry]` or `fail: {word, retry, counts}`, where `counts` is the name under which the fail
 // is counted, if it is not its word. One that `counts: none` is shown, but neither counted nor listed with the fails.
@@ -37,11 +36,11 @@ void Fail(Staging& staging, const Data& order, int frame) {
   if (order.IsMap()) order.Allow("word retry counts place");
   if (order.IsList() && order.Items().size() > 2) order.Fail("write a fail as [failword, retry]");
   if (counts.Is("none")) {
-    staging.Script(frame, "fail", {word.Text(), retry.Text(""), "", "uncounted"}, word);
+    staging.Script(frame, Op::Fail, {word.Text(), retry.Text(""), "", "uncounted"}, word);
     if (retry) staging.entries.push_back(retry);
     return;
   }
-  staging.Script(frame, "fail", {word.Text(), retry.Text(""), counts.Text("")}, word);
+  staging.Script(frame, Op::Fail, {word.Text(), retry.Text(""), counts.Text("")}, word);
   // The map counts it at the place that it names, or else at the place that its retry starts.
   const Data place = order.IsMap() ? order["place"] : Data();
   staging.raised.push_back(word.MadeMap({{"word", word}, {"retry", retry}, {"place", place}}));
@@ -49,34 +48,34 @@ void Fail(Staging& staging, const Data& order, int frame) {
 }
 
 void Start(Staging& staging, const Data& key, int frame) {
-  staging.Script(frame, "start", {key.Text()}, key);
+  staging.Script(frame, Op::Start, {key.Text()}, key);
   staging.entries.push_back(key);
 }
 
 void Play(Staging& staging, const Data& label, int frame) {
   RequireLabel(staging, label);
-  staging.Script(frame, "play", {label.Text()}, label);
+  staging.Script(frame, Op::Play, {label.Text()}, label);
 }
 
 void SetPath(Staging& staging, const Data& order, int frame) {
   if (!order.IsList() || order.Items().size() != 2 || !order.At(1).IsNumber()) {
     order.Fail("write a path stage as [letter, stage]");
   }
-  staging.Script(frame, "path", {order.At(0).Text(), std::to_string(order.At(1).Whole())}, order);
+  staging.Script(frame, Op::Path, {order.At(0).Text(), std::to_string(order.At(1).Whole())}, order);
 }
 
 void Unlock(Staging& staging, const Data& achievement, int frame) {
-  staging.Script(frame, "unlock", {achievement.Text()}, achievement);
+  staging.Script(frame, Op::Unlock, {achievement.Text()}, achievement);
 }
 
 // `ending-code: gspi`: the code by which the episodes ahead know the ending.
 void EndingCode(Staging& staging, const Data& code, int frame) {
-  staging.Script(frame, "endingcode", {code.Text()}, code);
+  staging.Script(frame, Op::EndingCode, {code.Text()}, code);
 }
 
 void SilentBio(Staging& staging, const Data& bio, int frame) {
   staging.workshop.content.people.Get(bio);
-  staging.Script(frame, "bio", {bio.Text()}, bio);
+  staging.Script(frame, Op::Bio, {bio.Text()}, bio);
 }
 
 // `ending: true`, or the credits' own names for their controls.
@@ -86,7 +85,7 @@ void Ending(Staging& staging, const Data& order, int frame) {
   credits.Allow("next menu transition soundtrack achievement");
   const std::string transition = credits["transition"].Text("transition");
   if (!staging.HasLabel(transition)) order.Fail("the credits have no label '" + transition + "'");
-  staging.Script(frame, "ending",
+  staging.Script(frame, Op::Ending,
                  {credits["next"].Text("nextbutton"), credits["menu"].Text("menu"), transition,
                   Flag(credits["soundtrack"].Truth(true)), credits["achievement"].Text("")},
                  order);
@@ -97,12 +96,12 @@ void KeepMusic(Staging& staging, const Data& order, int frame) {
   order.Allow("sound volume as");
   const Data sound = order.Required("sound");
   staging.workshop.library.AddSound(sound);
-  staging.Script(frame, "music",
+  staging.Script(frame, Op::Music,
                  {sound.Text(), fmt::format("{}", order["volume"].Number(1)), order["as"].Text(sound.Text())}, order);
 }
 
 void StopMusic(Staging& staging, const Data& keys, int frame) {
-  for (const Data& key : keys.Items()) staging.Script(frame, "stopmusic", {key.Text()}, key);
+  for (const Data& key : keys.Items()) staging.Script(frame, Op::StopMusic, {key.Text()}, key);
 }
 
 // Options armed without a choice of cards, while the scene plays on: `options: {button: outcome}`. Like a timed
@@ -112,7 +111,7 @@ void Options(Staging& staging, const Data& order, int frame) {
   for (const auto& [button, outcome] : order.Entries()) {
     if (!button.Is("press") && !button.Is("plain") && !button.Is("silence")) AddOutcome(staging, args, button, outcome);
   }
-  staging.Script(frame, "timed", std::move(args), order);
+  staging.Script(frame, Op::Timed, std::move(args), order);
 }
 
 void Skip(Staging& staging, const Data& order, int frame) {
@@ -121,7 +120,7 @@ void Skip(Staging& staging, const Data& order, int frame) {
   RequireLabel(staging, label);
   std::vector<std::string> args{button.Text(), label.Text()};
   if (order["silence"].Truth(false)) args.emplace_back("silence");
-  staging.Script(frame, "skip", std::move(args), order);
+  staging.Script(frame, Op::Skip, std::move(args), order);
 }
 
 // `standard-buttons: true` arms the episode's standard buttons; `standard-buttons: {kez_ach: achievements}` arms
@@ -129,7 +128,7 @@ void Skip(Staging& staging, const Data& order, int frame) {
 // names it with `as`.
 void Arm(Staging& staging, const Data& order, int frame) {
   if (!order.IsMap()) {
-    if (order.Truth()) staging.Script(frame, "buttons", {}, order);
+    if (order.Truth()) staging.Script(frame, Op::Buttons, {}, order);
     return;
   }
   for (const auto& [child, given] : order.Entries()) {
@@ -137,26 +136,26 @@ void Arm(Staging& staging, const Data& order, int frame) {
     const std::string named = role ? role.Text() : child.Text();
     if (!ButtonRoles().contains(named))
       (role ? role : child).Fail("a button is armed as map, menu, achievements or bios");
-    staging.Script(frame, "arm", {child.Text(), named}, child);
+    staging.Script(frame, Op::Arm, {child.Text(), named}, child);
   }
 }
 
 void Disarm(Staging& staging, const Data& buttons, int frame) {
   std::vector<std::string> names;
   for (const Data& button : buttons.Items()) names.push_back(button.Text());
-  staging.Script(frame, "disarm", std::move(names), buttons);
+  staging.Script(frame, Op::Disarm, std::move(names), buttons);
 }
 
 // Arms the map's nodes of a path, `map-nodes: a`, or of the places on no path, `map-nodes: true`.
 void MapNodes(Staging& staging, const Data& path, int frame) {
-  staging.Script(frame, "mapnodes", {path.Is("true") ? "" : path.Text()}, path);
+  staging.Script(frame, Op::MapNodes, {path.Is("true") ? "" : path.Text()}, path);
 }
 
 // A pop-up that shows which one was collected, and how many are: `show-collected: {name: painting, count: num}`
 // sends the child `painting` to the label of the one collected and `num` to the frame of the count.
 void ShowCollected(Staging& staging, const Data& order, int frame) {
   order.Allow("name count");
-  staging.Script(frame, "showcollected", {order.Required("name").Text(), order.Required("count").Text()}, order);
+  staging.Script(frame, Op::ShowCollected, {order.Required("name").Text(), order.Required("count").Text()}, order);
 }
 
 // Fills text fields with a figure of the controller's: `counter: {unique: fails, total: shown}`.
@@ -166,7 +165,7 @@ void Counter(Staging& staging, const Data& order, int frame) {
   for (const auto& [child, figure] : order.Entries()) {
     if (!child.Truth()) continue;  // a template's field that the clip lacks
     if (!figures.contains(figure.Text())) figure.Fail("a counter shows fails, shown or endings");
-    staging.Script(frame, "counter", {child.Text(), figure.Text()}, child);
+    staging.Script(frame, Op::Counter, {child.Text(), figure.Text()}, child);
   }
 }
 
@@ -174,7 +173,7 @@ void Counter(Staging& staging, const Data& order, int frame) {
 void LayoutFor(Staging& staging, const Data& order, int frame) {
   for (const auto& [failword, label] : order.Entries()) {
     RequireLabel(staging, label);
-    staging.Script(frame, "layout", {failword.Text(), label.Text()}, failword);
+    staging.Script(frame, Op::Layout, {failword.Text(), label.Text()}, failword);
   }
 }
 
@@ -189,7 +188,7 @@ void PressGag(Staging& staging, const Data& order, int frame) {
   FirstFrameOnly(order, frame);
   const Data child = order.IsMap() ? order.Required("child") : order;
   if (order.IsMap()) order.Allow("child on");
-  staging.Script(frame, "pressgag", {child.Text(), PressOf(order.IsMap() ? order["on"] : Data())}, order);
+  staging.Script(frame, Op::PressGag, {child.Text(), PressOf(order.IsMap() ? order["on"] : Data())}, order);
 }
 
 // A clip that is a button by itself, resting on frames 2 and 10: `own-button: menu`, `own-button: bios`,
@@ -198,13 +197,13 @@ void OwnButton(Staging& staging, const Data& order, int frame) {
   FirstFrameOnly(order, frame);
   if (order.IsMap()) {
     order.Allow("start");
-    staging.Script(frame, "ownbutton", {"start", order.Required("start").Text()}, order);
+    staging.Script(frame, Op::OwnButton, {"start", order.Required("start").Text()}, order);
     return staging.entries.push_back(order.Required("start"));
   }
   if (!order.Is("menu") && !order.Is("bios") && !order.Is("achievements")) {
     order.Fail("an own button is menu, bios, achievements or {start: key}");
   }
-  staging.Script(frame, "ownbutton", {order.Text()}, order);
+  staging.Script(frame, Op::OwnButton, {order.Text()}, order);
 }
 
 // The links of a soundtrack panel: `soundtrack-panel: {episode: hix, ending: legal, tracks: [testimony]}`.
@@ -218,20 +217,20 @@ void SoundtrackPanel(Staging& staging, const Data& order, int frame) {
   } else {
     for (const Data& track : tracks.Items()) args.push_back(track.Text());
   }
-  staging.Script(frame, "soundtrackpanel", std::move(args), order);
+  staging.Script(frame, Op::SoundtrackPanel, std::move(args), order);
 }
 
 // Opens to its frame `soundtrack-toggle` and closes to "closed", tap by tap.
 void SoundtrackToggle(Staging& staging, const Data& order, int frame) {
   FirstFrameOnly(order, frame);
   if (!staging.HasLabel("closed")) order.Fail("a soundtrack toggle needs the label 'closed'");
-  staging.Script(frame, "soundtracktoggle", {std::to_string(FrameIn(order, staging.Frames()))}, order);
+  staging.Script(frame, Op::SoundtrackToggle, {std::to_string(FrameIn(order, staging.Frames()))}, order);
 }
 
 // A tap on the child wins an achievement: `unlock-on-tap: {jokemedal: hix_joke}`.
 void UnlockOnTap(Staging& staging, const Data& order, int frame) {
   for (const auto& [child, achievement] : order.Entries()) {
-    staging.Script(frame, "unlockontap", {child.Text(), achievement.Text()}, child);
+    staging.Script(frame, Op::UnlockOnTap, {child.Text(), achievement.Text()}, child);
   }
 }
 
@@ -240,7 +239,7 @@ void Collect(Staging& staging, const Data& collection, int frame) {
   if (!staging.episode["collections"][collection.Text()]) {
     collection.Fail("the episode has no collection '" + collection.Text() + "'");
   }
-  staging.Script(frame, "collect", {collection.Text()}, collection);
+  staging.Script(frame, Op::Collect, {collection.Text()}, collection);
 }
 
 // Code of the game's own for a scene with state of its own: `code: hand-pointer` or `code: [name, argument, ...]`. An
@@ -251,14 +250,14 @@ void Code(Staging& staging, const Data& order, int frame) {
     args.push_back(item.Text());
     staging.mentions.push_back(item);
   }
-  staging.Script(frame, "code", std::move(args), order);
+  staging.Script(frame, Op::Code, std::move(args), order);
 }
 
 using Director = void (*)(Staging&, const Data&, int);
 
 const std::map<std::string, Director, std::less<>>& Directors() {
-  static const std::map<std::string, Director, std::less<>> directors{{"stop", WhenTrue<StopOp>},
-                                                                      {"clear", WhenTrue<ClearOp>},
+  static const std::map<std::string, Director, std::less<>> directors{{"stop", WhenTrue<Op::Stop>},
+                                                                      {"clear", WhenTrue<Op::Clear>},
                                                                       {"fail", Fail},
                                                                       {"start", Start},
                                                                       {"play", Play},
@@ -267,22 +266,22 @@ const std::map<std::string, Director, std::less<>>& Directors() {
                                                                       {"bio", SilentBio},
                                                                       {"ending", Ending},
                                                                       {"ending-code", EndingCode},
-                                                                      {"next-game", WhenTrue<NextGameOp>},
+                                                                      {"next-game", WhenTrue<Op::NextGame>},
                                                                       {"keep-music", KeepMusic},
                                                                       {"stop-music", StopMusic},
-                                                                      {"stop-sounds", WhenTrue<SilenceOp>},
+                                                                      {"stop-sounds", WhenTrue<Op::Silence>},
                                                                       {"options", Options},
                                                                       {"skip", Skip},
                                                                       {"standard-buttons", Arm},
                                                                       {"disarm", Disarm},
-                                                                      {"leave", WhenTrue<LeaveOp>},
-                                                                      {"fail-text", OnChild<FailTextOp>},
-                                                                      {"retry-button", OnChild<RetryOp>},
+                                                                      {"leave", WhenTrue<Op::Leave>},
+                                                                      {"fail-text", OnChild<Op::FailText>},
+                                                                      {"retry-button", OnChild<Op::Retry>},
                                                                       {"map-nodes", MapNodes},
                                                                       {"show-collected", ShowCollected},
                                                                       {"counter", Counter},
                                                                       {"layout-for", LayoutFor},
-                                                                      {"map-refresh", WhenTrue<MapRefreshOp>},
+                                                                      {"map-refresh", WhenTrue<Op::MapRefresh>},
                                                                       {"press-gag", PressGag},
                                                                       {"own-button", OwnButton},
                                                                       {"soundtrack-panel", SoundtrackPanel},

@@ -22,7 +22,7 @@ class Staging {
   /// A step of the clip's script, for the game to run when its frame is entered.
   struct Step {
     int frame;
-    std::string op;
+    format::Op op;
     std::vector<std::string> args;
     Data blame;
   };
@@ -65,8 +65,8 @@ class Staging {
   Point WithinSet(Point centre, double zoom, int frame);
   Matrix ToScreen(const Actor& actor, int frame) { return actor.onScreen ? Matrix{} : CameraStance(frame).ToMatrix(); }
 
-  void Script(int frame, std::string op, std::vector<std::string> args, const Data& blame) {
-    steps.push_back({frame, std::move(op), std::move(args), blame});
+  void Script(int frame, format::Op op, std::vector<std::string> args, const Data& blame) {
+    steps.push_back({frame, op, std::move(args), blame});
   }
   /// Whether the clip has a label of that name.
   bool HasLabel(const std::string& name) const {

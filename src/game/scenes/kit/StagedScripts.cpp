@@ -7,6 +7,7 @@
 #include "game/Bios/BiosMain.h"
 #include "game/common/Helpers.h"
 #include "game/scenes/kit/SceneKit.h"
+#include "package_generated.h"
 #include "runtime/base/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/package/Package.h"
@@ -58,190 +59,143 @@ std::function<void(EpisodeMain&)> OwnAction(const Args& args) {
   return [key = Text(args, 1)](EpisodeMain& main) { main.StartScene(key); };
 }
 
-void Add(SceneScript& script, const ClipModel::Step& step, const SceneCodeBook& book) {
-  const int frame = step.frame;
-  const Args& args = step.args;
-  const std::string_view op = step.op;
-  if (op == "stop") {
-    script.Stop(frame);
-  } else if (op == "clear") {
-    script.Clear(frame);
-  } else if (op == "cue") {
-    script.Cue(frame, Text(args, 0));
-  } else if (op == "fail") {
-    script.Fail(frame, Text(args, 0), Text(args, 1), Text(args, 2), Text(args, 3) != "uncounted");
-  } else if (op == "start") {
-    script.Transition(frame, Text(args, 0));
-  } else if (op == "play") {
-    script.PlayFrom(frame, Text(args, 0));
-  } else if (op == "path") {
-    script.SetPath(frame, {Text(args, 0), Number(Text(args, 1))});
-  } else if (op == "endingcode") {
-    script.RecordEnding(frame, Text(args, 0));
-  } else if (op == "unlock") {
-    script.Unlock(frame, Text(args, 0));
-  } else if (op == "bio") {
-    script.SilentBio(frame, Text(args, 0));
-  } else if (op == "ending") {
-    script.Ending(frame, {.next = Text(args, 0),
-                          .menu = Text(args, 1),
-                          .transition = Text(args, 2),
-                          .soundtrack = Text(args, 3) == "1",
-                          .achievement = Text(args, 4)});
-  } else if (op == "nextgame") {
-    script.NextGame(frame);
-  } else if (op == "music") {
-    script.StartMusic(frame, Text(args, 0), std::stod(Text(args, 1)), Text(args, 2));
-  } else if (op == "stopmusic") {
-    script.StopMusic(frame, Text(args, 0));
-  } else if (op == "silence") {
-    script.StopAllSounds(frame);
-  } else if (op == "choice") {
-    script.Choice(frame, OptionsOf(args, 0));
-  } else if (op == "timed") {
-    script.Timed(frame,
-                 {.mouseDown = Text(args, 0) == "down",
-                  .plain = Text(args, 1) == "1",
-                  .silence = Text(args, 2) == "1",
-                  .closes = Number(Text(args, 3))},
-                 OptionsOf(args, 4));
-  } else if (op == "skip") {
-    script.Skip(frame, Text(args, 0), Text(args, 1), Text(args, 2) == "silence");
-  } else if (op == "arm") {
-    using Arming = SceneScript& (SceneScript::*)(int, const std::string&);
-    static const std::map<std::string_view, Arming> roles{{"map", &SceneScript::MapButton},
-                                                          {"menu", &SceneScript::MenuButton},
-                                                          {"achievements", &SceneScript::AchievementsButton},
-                                                          {"bios", &SceneScript::BiosButton}};
-    if (const auto role = roles.find(Text(args, 1)); role != roles.end()) (script.*role->second)(frame, Text(args, 0));
-  } else if (op == "disarm") {
-    script.Disarm(frame, {args.begin(), args.end()});
-  } else if (op == "buttons") {
-    script.StandardButtons(frame);
-  } else if (op == "leave") {
-    script.Leave(frame);
-  } else if (op == "failtext") {
-    script.FailText(frame, Text(args, 0));
-  } else if (op == "retry") {
-    script.RetryButton(frame, Text(args, 0));
-  } else if (op == "mapnodes") {
-    script.MapNodes(frame, Text(args, 0));
-  } else if (op == "maprefresh") {
-    script.MapRefresh(frame);
-  } else if (op == "counter") {
-    script.Counter(frame, Text(args, 0),
-                   [figure = Text(args, 1)](const EpisodeMain& main) { return FigureOf(figure, main); });
-  } else if (op == "layout") {
-    script.LayoutFor(frame, Text(args, 0), Text(args, 1));
-  } else if (op == "pressgag") {
-    script.PressGag(Text(args, 0), Text(args, 1) == "down" ? Event::MouseDown : Event::Click);
-  } else if (op == "ownbutton") {
-    script.OwnButton(OwnAction(args));
-  } else if (op == "soundtrackpanel") {
-    script.SoundtrackPanel(Text(args, 0), Text(args, 1), {args.begin() + std::min<size_t>(2, args.size()), args.end()});
-  } else if (op == "soundtracktoggle") {
-    script.SoundtrackToggle(Number(Text(args, 0)));
-  } else if (op == "unlockontap") {
-    script.UnlockOnTap(frame, Text(args, 0), Text(args, 1));
-  } else if (op == "collect") {
-    script.Collect(frame, Text(args, 0));
-  } else if (op == "showcollected") {
-    script.ShowCollected(frame, Text(args, 0), Text(args, 1));
-  } else if (op == "code") {
-    const auto code = args.empty() ? book.end() : book.find(args[0]);
-    if (code == book.end()) return Trace("unknown scene code " + Text(args, 0));
-    code->second(script, frame, {args.begin() + 1, args.end()});
-  } else {
-    Trace("unknown step " + std::string(op));
+/// What a reader is handed: the script to add to, and the step.
+struct Reading {
+  SceneScript& script;
+  int frame;
+  const Args& args;
+  const SceneCodeBook& book;
+
+  std::string Text(size_t index) const { return pembrin::Text(args, index); }
+  bool Flag(size_t index) const { return Text(index) == "1"; }
+};
+
+using Reader = void (*)(const Reading&);
+
+// The reader of each operation, which takes its arguments in the order in which the packer writes them.
+Reader ReaderOf(format::Op op) {
+  using enum format::Op;
+  switch (op) {
+    case Stop:
+      return [](const Reading& step) { step.script.Stop(step.frame); };
+    case Clear:
+      return [](const Reading& step) { step.script.Clear(step.frame); };
+    case Cue:
+      return [](const Reading& step) { step.script.Cue(step.frame, step.Text(0)); };
+    case Fail:
+      return [](const Reading& step) {
+        step.script.Fail(step.frame, step.Text(0), step.Text(1), step.Text(2), step.Text(3) != "uncounted");
+      };
+    case Start:
+      return [](const Reading& step) { step.script.Transition(step.frame, step.Text(0)); };
+    case Play:
+      return [](const Reading& step) { step.script.PlayFrom(step.frame, step.Text(0)); };
+    case Path:
+      return [](const Reading& step) { step.script.SetPath(step.frame, {step.Text(0), Number(step.Text(1))}); };
+    case EndingCode:
+      return [](const Reading& step) { step.script.RecordEnding(step.frame, step.Text(0)); };
+    case Unlock:
+      return [](const Reading& step) { step.script.Unlock(step.frame, step.Text(0)); };
+    case Bio:
+      return [](const Reading& step) { step.script.SilentBio(step.frame, step.Text(0)); };
+    case Ending:
+      return [](const Reading& step) {
+        step.script.Ending(step.frame, {.next = step.Text(0),
+                                        .menu = step.Text(1),
+                                        .transition = step.Text(2),
+                                        .soundtrack = step.Flag(3),
+                                        .achievement = step.Text(4)});
+      };
+    case NextGame:
+      return [](const Reading& step) { step.script.NextGame(step.frame); };
+    case Music:
+      return [](const Reading& step) {
+        step.script.StartMusic(step.frame, step.Text(0), std::stod(step.Text(1)), step.Text(2));
+      };
+    case StopMusic:
+      return [](const Reading& step) { step.script.StopMusic(step.frame, step.Text(0)); };
+    case Silence:
+      return [](const Reading& step) { step.script.StopAllSounds(step.frame); };
+    case Choice:
+      return [](const Reading& step) { step.script.Choice(step.frame, OptionsOf(step.args, 0)); };
+    case Timed:
+      return [](const Reading& step) {
+        step.script.Timed(step.frame,
+                          {.mouseDown = step.Text(0) == "down",
+                           .plain = step.Flag(1),
+                           .silence = step.Flag(2),
+                           .closes = Number(step.Text(3))},
+                          OptionsOf(step.args, 4));
+      };
+    case Skip:
+      return [](const Reading& step) {
+        step.script.Skip(step.frame, step.Text(0), step.Text(1), step.Text(2) == "silence");
+      };
+    case Arm:
+      return [](const Reading& step) {
+        using Arming = SceneScript& (SceneScript::*)(int, const std::string&);
+        static const std::map<std::string, Arming, std::less<>> roles{
+            {"map", &SceneScript::MapButton},
+            {"menu", &SceneScript::MenuButton},
+            {"achievements", &SceneScript::AchievementsButton},
+            {"bios", &SceneScript::BiosButton}};
+        if (const auto role = roles.find(step.Text(1)); role != roles.end()) {
+          (step.script.*role->second)(step.frame, step.Text(0));
+        }
+      };
+    case Disarm:
+      return [](const Reading& step) { step.script.Disarm(step.frame, {step.args.begin(), step.args.end()}); };
+    case Buttons:
+      return [](const Reading& step) { step.script.StandardButtons(step.frame); };
+    case Leave:
+      return [](const Reading& step) { step.script.Leave(step.frame); };
+    case FailText:
+      return [](const Reading& step) { step.script.FailText(step.frame, step.Text(0)); };
+    case Retry:
+      return [](const Reading& step) { step.script.RetryButton(step.frame, step.Text(0)); };
+    case MapNodes:
+      return [](const Reading& step) { step.script.MapNodes(step.frame, step.Text(0)); };
+    case MapRefresh:
+      return [](const Reading& step) { step.script.MapRefresh(step.frame); };
+    case Counter:
+      return [](const Reading& step) {
+        step.script.Counter(step.frame, step.Text(0),
+                            [figure = step.Text(1)](const EpisodeMain& main) { return FigureOf(figure, main); });
+      };
+    case Layout:
+      return [](const Reading& step) { step.script.LayoutFor(step.frame, step.Text(0), step.Text(1)); };
+    case PressGag:
+      return [](const Reading& step) {
+        step.script.PressGag(step.Text(0), step.Text(1) == "down" ? Event::MouseDown : Event::Click);
+      };
+    case OwnButton:
+      return [](const Reading& step) { step.script.OwnButton(OwnAction(step.args)); };
+    case SoundtrackPanel:
+      return [](const Reading& step) {
+        const auto& args = step.args;
+        step.script.SoundtrackPanel(step.Text(0), step.Text(1),
+                                    {args.begin() + std::min<size_t>(2, args.size()), args.end()});
+      };
+    case SoundtrackToggle:
+      return [](const Reading& step) { step.script.SoundtrackToggle(Number(step.Text(0))); };
+    case UnlockOnTap:
+      return [](const Reading& step) { step.script.UnlockOnTap(step.frame, step.Text(0), step.Text(1)); };
+    case Collect:
+      return [](const Reading& step) { step.script.Collect(step.frame, step.Text(0)); };
+    case ShowCollected:
+      return [](const Reading& step) { step.script.ShowCollected(step.frame, step.Text(0), step.Text(1)); };
+    case Code:
+      return [](const Reading& step) {
+        // The packer refuses a name that no book has; one that is missing all the same is logged.
+        const auto code = step.args.empty() ? step.book.end() : step.book.find(step.args[0]);
+        if (code == step.book.end()) return Trace("unknown scene code " + step.Text(0));
+        code->second(step.script, step.frame, {step.args.begin() + 1, step.args.end()});
+      };
   }
+  return [](const Reading&) {};
 }
 
 }  // namespace
-
-void AddKitCode(SceneCodeBook& book) {
-  // `code: [heard-first, child]`: the child's own first-frame script runs now, so that its listeners come before those
-  // that the steps after this one add.
-  book["heard-first"] = [](SceneScript& scene, int frame, const std::vector<std::string>& arguments) {
-    scene.Do(frame, [child = arguments.empty() ? "" : arguments[0]](Clip& clip) {
-      if (Clip* found = clip.Child(child)) found->RunPendingScript();
-    });
-  };
-  // The clip is painted from a bitmap, for a backdrop that stays still while much moves over it.
-  book["keep-as-bitmap"] = [](SceneScript& clip, int frame, const std::vector<std::string>&) {
-    clip.Do(frame, [](Clip& background) { background.cacheAsBitmap = true; });
-  };
-  // `code: [stop-loops, ship.aa, bg2.bg.chains, ...]` stops clips below this one, each named by its path of instance
-  // names, where a scene's own machinery must stand still. A name that leads nowhere is logged.
-  book["stop-loops"] = [](SceneScript& clip, int frame, const std::vector<std::string>& paths) {
-    clip.Do(frame, [paths](Clip& self) {
-      for (const std::string& path : paths) {
-        Container* at = &self;
-        for (size_t from = 0; at && from <= path.size();) {
-          const size_t dot = std::min(path.find('.', from), path.size());
-          at = at->Child<Container>(std::string_view(path).substr(from, dot - from));
-          from = dot + 1;
-        }
-        if (Clip* loop = at ? at->AsClip() : nullptr) {
-          loop->Stop();
-        } else {
-          Trace("no clip " + path + " to stop");
-        }
-      }
-    });
-  };
-  // `code: [set-volume, key, 0.3]` turns music that is kept under that key up or down.
-  book["set-volume"] = [](SceneScript& clip, int frame, const std::vector<std::string>& arguments) {
-    if (arguments.size() < 2) return;
-    const double volume = std::strtod(arguments[1].c_str(), nullptr);
-    clip.Do(frame, [key = arguments[0], volume](Clip&) { Helpers::SetVolume(key, volume); });
-  };
-  // `code: [log, words]` writes a line to the log when the frame is reached.
-  book["log"] = [](SceneScript& clip, int frame, const std::vector<std::string>& words) {
-    clip.Do(frame, [line = words.empty() ? std::string() : words.front()](Clip&) { Trace(line); });
-  };
-  // `code: [take, collection, id, button, label]` arms the button: a tap records the id in the controller's
-  // collection, the first time, and plays the clip from the label, or on without one. It stays armed.
-  book["take"] = [](SceneScript& clip, int frame, const std::vector<std::string>& arguments) {
-    if (arguments.size() < 3) return Trace("take needs a collection, an id and a button");
-    const std::string label = arguments.size() > 3 ? arguments[3] : std::string();
-    clip.On(frame, arguments[2], Event::Click,
-            clip.WithController([collection = arguments[0], id = arguments[1], label](EpisodeMain& main, Clip& self) {
-              main.Take(collection, id);
-              label.empty() ? self.Play() : self.GotoAndPlay(label);
-            }));
-    if (!label.empty()) clip.NeedsLabel(frame, label);
-  };
-  // `code: stays-selected` on a clip's frame 1: it has the looks of a button, and a tap leaves it on "selected", so
-  // that what shows under the pointer also shows after a touch.
-  book["stays-selected"] = [](SceneScript& button, int frame, const std::vector<std::string>&) {
-    button.Do(frame, [](Clip& self) {
-      Helpers::CreateButton(&self);
-      self.On(Event::Click, "selected", [&self] { Helpers::MarkSelected(&self, true); });
-    });
-  };
-  // `code: [show-page, pages, label]` on a button clip's frame 1: it rests there, and a tap sends the clip of pages
-  // that stands beside it to the label. Without such a clip or label, the tap does nothing.
-  book["show-page"] = [](SceneScript& button, int frame, const std::vector<std::string>& arguments) {
-    if (arguments.size() < 2) return Trace("show-page needs the pages and a label");
-    button.Stop(frame).Do(frame, [pages = arguments[0], label = arguments[1]](Clip& self) {
-      Helpers::CreateButton(&self);
-      self.On(Event::Click, "page", [&self, pages, label] {
-        Container* beside = self.Parent();
-        Clip* book = beside ? beside->Child(pages) : nullptr;
-        if (book && book->Model().FrameOf(label)) book->GotoAndStop(label);
-      });
-    });
-  };
-  // `code: let-through` lets the pointer through the clip to its children; `code: [let-through, all]` through them
-  // too.
-  book["let-through"] = [](SceneScript& clip, int frame, const std::vector<std::string>& arguments) {
-    const bool all = !arguments.empty() && arguments[0] == "all";
-    clip.Do(frame, [all](Clip& self) {
-      self.mouseEnabled = false;
-      if (all) self.mouseChildren = false;
-    });
-  };
-}
 
 void ReadStagedScripts(ClassSet& classes, const SceneCodeBook& book,
                        const std::function<std::optional<SceneStyle>(std::string_view)>& styleOf) {
@@ -256,7 +210,7 @@ void ReadStagedScripts(ClassSet& classes, const SceneCodeBook& book,
     const auto style = styleOf(model->episode);
     if (!style) continue;
     SceneScript script(classes.Scripts(std::string(name)), *style);
-    for (const ClipModel::Step& step : model->steps) Add(script, step, book);
+    for (const ClipModel::Step& step : model->steps) ReaderOf(step.op)({script, step.frame, step.args, book});
   }
 }
 
