@@ -14,6 +14,15 @@ add_custom_command(
   COMMENT "Recording the sounds")
 add_custom_target(sounds DEPENDS ${sounds}.stamp)
 
+# The names of the game's scene code, which the packer holds the stagings' `code:` to. The file changes only when they
+# do, and so packs nothing again after a change to the game's C++ alone.
+set(scene_code ${CMAKE_BINARY_DIR}/scene-code.txt)
+add_custom_command(
+  OUTPUT ${scene_code}
+  COMMAND $<TARGET_FILE:pembrin-scene-code> ${scene_code}
+  DEPENDS pembrin-scene-code
+  COMMENT "Listing the scene code")
+
 # One step for each package of packages.yaml, so that a change to one episode's folder packs only its package. Each
 # step writes a depfile of what its package may be made of: its own folders and those that no package claims.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${content}/packages.yaml)
@@ -25,7 +34,8 @@ foreach(line ${package_lines})
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${run} $<TARGET_FILE:pembrin-pack> ${content} ${sounds} ${CMAKE_BINARY_DIR}/app ${package} ${stamp}
-    DEPENDS pembrin-pack ${sounds}.stamp ${content}/packages.yaml
+            ${scene_code}
+    DEPENDS pembrin-pack ${sounds}.stamp ${content}/packages.yaml ${scene_code}
     DEPFILE ${stamp}.d
     COMMENT "Packing ${package}")
   list(APPEND package_stamps ${stamp})

@@ -26,9 +26,12 @@ class Packer : public testing::Test {
     content.Write("kez/room.svg", R"(<svg><g id="room"><rect width="2000" height="720"/></g></svg>)");
   }
 
-  void Pack(const std::string& staging) {
+  /// With `sceneCode`, the names of the game's scene code, one a line, for `code:` to name.
+  void Pack(const std::string& staging, const std::string& sceneCode = {}) {
     content.Write("kez/scene.yaml", staging);
-    pack::PackContent(content.path, ApplicationDirectoryOfThisProgram().parent_path() / "sounds", out.path);
+    if (!sceneCode.empty()) out.Write("scene-code.txt", sceneCode);
+    pack::PackContent(content.path, ApplicationDirectoryOfThisProgram().parent_path() / "sounds", out.path, "", "",
+                      sceneCode.empty() ? "" : out.path / "scene-code.txt");
   }
 
   /// The clip "Scene" on the stage, at the scale of its episode.
@@ -65,6 +68,23 @@ TEST_F(Packer, BadContentIsRefusedWithItsFileLineAndFault) {
   };
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { Pack(bad.first); }, testing::ThrowsMessage<pack::ContentError>(HasSubstr(bad.second)));
+  }
+}
+
+// What the game would only log when the frame came is refused at once: a step that it has no reader for, and scene
+// code that none of its books holds.
+TEST_F(Packer, AMisspeltStepOrSceneCodeIsRefusedWithItsFileAndLine) {
+  const std::string books = "log\nstop-loops\n";
+  EXPECT_NO_THROW(Pack("Scene:\n  frames: 3\n  beats:\n    1: {code: log}\n    2: {code: [stop-loops, a.b]}", books));
+  const std::pair<const char*, const char*> cases[] = {
+      {"Scene:\n  frames: 3\n  beats:\n    1: {stpo: true}", "scene.yaml:4: unknown key of a beat 'stpo'"},
+      {"Scene:\n  frames: 3\n  beats:\n    1: {fail-txt: failText}", "scene.yaml:4: unknown key of a beat 'fail-txt'"},
+      {"Scene:\n  frames: 3\n  beats:\n    1: {code: log}\n    2: {code: [stop-lops, a.b]}",
+       "scene.yaml:5: the game has no scene code 'stop-lops'"},
+      {"Scene:\n  frames: 3\n  beats:\n    3:\n      code: lgo", "scene.yaml:5: the game has no scene code 'lgo'"},
+  };
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { Pack(bad.first, books); }, testing::ThrowsMessage<pack::ContentError>(HasSubstr(bad.second)));
   }
 }
 

@@ -26,11 +26,7 @@ SceneStyle StyleOf(const EpisodeClass& episode) {
 
 }  // namespace
 
-void DefineScenes(ClassSet& classes) {
-  if (classes.package) {
-    StagedEpisodes::Read(*classes.package);
-    Tallies::Read(*classes.package);
-  }
+SceneCodeBook AllSceneCode() {
   SceneCodeBook book;
   AddKitCode(book);
   AddKezCode(book);
@@ -39,7 +35,15 @@ void DefineScenes(ClassSet& classes) {
   AddYevCode(book);
   AddYevFailCode(book);
   AddWylCode(book);
-  ReadStagedScripts(classes, book, [](std::string_view code) -> std::optional<SceneStyle> {
+  return book;
+}
+
+void DefineScenes(ClassSet& classes) {
+  if (classes.package) {
+    StagedEpisodes::Read(*classes.package);
+    Tallies::Read(*classes.package);
+  }
+  ReadStagedScripts(classes, AllSceneCode(), [](std::string_view code) -> std::optional<SceneStyle> {
     const EpisodeClass* episode = EpisodeClassOf(code);
     if (!episode) return std::nullopt;
     return StyleOf(*episode);

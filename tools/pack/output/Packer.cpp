@@ -180,6 +180,7 @@ void CompileClips(Workshop& workshop, const std::vector<Data>& clips) {
   std::vector<std::pair<size_t, std::exception_ptr>> failures(shares, {clips.size(), nullptr});
   for (size_t share = 0; share < shares; ++share) {
     workshops.push_back(std::make_unique<Workshop>(workshop.content, workshop.library.Name(), workshop.Sounds()));
+    workshops.back()->sceneCode = workshop.sceneCode;
   }
   {
     std::vector<std::jthread> crew;
@@ -205,9 +206,10 @@ void CompileClips(Workshop& workshop, const std::vector<Data>& clips) {
 }
 
 std::vector<uint8_t> Pack(const Content& content, const std::string& name, const Data& package,
-                          const std::filesystem::path& sounds) {
+                          const std::filesystem::path& sounds, const std::set<std::string, std::less<>>* sceneCode) {
   package.Allow("asset folders sounds");
   Workshop workshop(content, name, sounds);
+  workshop.sceneCode = sceneCode;
   std::vector<Data> clips;
   for (const Data& folder : package["folders"].Items()) {
     for (const auto& [clip, definition] : content.clips.All()) {
@@ -251,13 +253,20 @@ void WriteDepfile(const std::filesystem::path& path, const std::filesystem::path
 }
 
 void PackContent(const std::filesystem::path& contentFolder, const std::filesystem::path& sounds,
-                 const std::filesystem::path& out, const std::string& only, const std::filesystem::path& stamp) {
+                 const std::filesystem::path& out, const std::string& only, const std::filesystem::path& stamp,
+                 const std::filesystem::path& sceneCode) {
   const Content content(contentFolder);
+  std::set<std::string, std::less<>> codeNames;
+  if (!sceneCode.empty()) {
+    std::ifstream names(sceneCode);
+    if (!names) throw std::runtime_error("cannot read " + sceneCode.string());
+    for (std::string name; std::getline(names, name);) codeNames.insert(name);
+  }
   if (!only.empty() && !content.packages.Find(only)) throw std::runtime_error("no package " + only);
   std::set<std::string> codes;
   for (const auto& [name, package] : content.packages.All()) {
     if (!only.empty() && !name.Is(only)) continue;
-    const auto file = Pack(content, name.Text(), package, sounds);
+    const auto file = Pack(content, name.Text(), package, sounds, sceneCode.empty() ? nullptr : &codeNames);
     WriteFile((package["asset"].Truth() ? out / "assets" : out) / (name.Text() + format::PackageExtension),
               {reinterpret_cast<const char*>(file.data()), file.size()});
     for (const auto& [folder, settings] : content.Episodes()) {

@@ -168,6 +168,8 @@ void DirectEach(Staging& staging, const Data& key, const Data& order, int frame)
 void DirectActor(Staging& staging, const Data& key, const Data& orders, int frame) {
   if (orders.IsMap() && orders["each"]) return DirectEach(staging, key, orders, frame);
   if (!orders) key.Fail("'" + key.Text() + "' has no orders (does a text with a comma lack quotes?)");
+  // Only a step of the script is written `key: value`; an actor takes a map of orders, or `gone`.
+  if (orders.IsScalar() && !orders.Is("gone")) key.Fail("unknown key of a beat '" + key.Text() + "'");
   for (const Data& order : orders.Items()) {
     if (frame > staging.Frames()) order.Fail("this step would begin after the clip has ended");
     frame = Obey(staging, key, order, frame);

@@ -245,6 +245,10 @@ void Collect(Staging& staging, const Data& collection, int frame) {
 // Code of the game's own for a scene with state of its own: `code: hand-pointer` or `code: [name, argument, ...]`. An
 // argument that is a scene key leads there.
 void Code(Staging& staging, const Data& order, int frame) {
+  const Data name = order.IsList() ? order.At(0) : order;
+  if (const auto* known = staging.workshop.sceneCode; known && !known->contains(name.Text())) {
+    name.Fail("the game has no scene code '" + name.Text() + "'");
+  }
   std::vector<std::string> args;
   for (const Data& item : order.Items()) {
     args.push_back(item.Text());

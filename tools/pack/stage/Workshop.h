@@ -38,6 +38,8 @@ class Workshop {
   const Content& content;
   Library library;
   SceneGraph graph;
+  /// The names of the game's scene code, or null where they are not known.
+  const std::set<std::string, std::less<>>* sceneCode = nullptr;
 
  private:
   Look Make(const Data& description);
