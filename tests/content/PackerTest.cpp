@@ -227,9 +227,48 @@ lines:
   EXPECT_THAT(steps, testing::ElementsAre("1 Clear", "1 Unlock kez_win", "1 Path a", "1 Stop", "1 Start KezWet",
                                           "5 Cue kez_hello", "9 Clear"));
   ASSERT_EQ(package->Episodes().size(), 1);
-  const EpisodeModel& episode = package->Episodes().front();
-  EXPECT_THAT(episode.labels, testing::Contains(std::pair<std::string_view, std::string_view>("pick", "KezIntro")));
+  const auto& episode = *package->Episodes().front();
+  ASSERT_EQ(episode.labels.size(), 1);
+  EXPECT_EQ(episode.labels.front()->name + " " + episode.labels.front()->target, "pick KezIntro");
   EXPECT_THAT(episode.fails, testing::ElementsAre("kez_soggy"));
+}
+
+// The scene table of a package, by key.
+std::map<std::string, std::string> ScenesOf(const Package& package) {
+  std::map<std::string, std::string> scenes;
+  for (const auto& told : package.Episodes()) {
+    for (const auto& scene : told->scenes) scenes[scene->name] = scene->target;
+  }
+  return scenes;
+}
+
+TEST_F(Packer, AnEpisodeInTwoPackagesIsCheckedAsOneAndEachPackageHoldsItsOwnScenes) {
+  content.Write("packages.yaml", "packages: {trial: {folders: [kez], parts: {trial2: [kez/late]}}}");
+  content.Write("kez/episode.yaml", SmallEpisode);
+  content.Write("kez/late/wet.yaml",
+                "lines:\n  drip: [Drip., 滴。]\nWet:\n  key: KezWet\n  frames: 10\n  cast: {r: {is: room}}\n"
+                "  beats:\n    2: {pembrin: {say: [drip, 5]}}\n    9: {fail: [kez_soggy, pick]}\n"
+                "    10: {stop: true}\n");
+  // The first package's choice starts a scene of the second, whose retry comes back; the second draws the first's art.
+  Pack(SmallScenes().substr(0, SmallScenes().find("Wet:")) + "Fit:\n  key: KezFit\n");
+  const auto first = Package::Open(ToBytes(out.Read("trial.movie")));
+  const auto second = Package::Open(ToBytes(out.Read("trial2.movie")));
+  ASSERT_TRUE(first && second);
+  EXPECT_THAT(ScenesOf(*first), testing::ElementsAre(testing::Key("KezFit"), testing::Key("KezIntro")));
+  EXPECT_THAT(ScenesOf(*second), testing::ElementsAre(testing::Pair("KezWet", "Wet")));
+  for (const auto* package : {first.get(), second.get()}) {
+    const auto& told = *package->Episodes().front();
+    EXPECT_EQ(told.intro, "KezIntro");
+    EXPECT_THAT(told.fails, testing::ElementsAre("kez_soggy"));
+    ASSERT_EQ(told.labels.size(), 1);
+    EXPECT_EQ(told.labels.front()->target, "KezIntro");
+  }
+  EXPECT_EQ(out.Read("kez_english.txt"), "drip=滴。\r\n") << "one subtitle file for the episode";
+
+  content.Write("packages.yaml", "packages: {trial: {folders: [kez], parts: {trial2: [hix]}}}");
+  EXPECT_THAT(
+      [&] { Pack("Fit:\n  key: KezFit\n"); },
+      testing::ThrowsMessage<pack::ContentError>(HasSubstr("a part's folder lies within the folders of its entry")));
 }
 
 TEST_F(Packer, APackageIsMadeOfItsOwnFoldersAndTheUnclaimedOnesAndSaysSoToTheBuild) {

@@ -8,7 +8,7 @@ using testing::Contains;
 class Collectibles : public EpisodeFixture {
  protected:
   void Place(EpisodeMain& main, const std::string& clipClass, const std::string& name) const {
-    game->Start(main.episode.introKey);
+    game->Start(main.episode.intro);
     Do([&] {
       const auto clip = game->GetPlayer().domain->NewClip(clipClass);
       clip->name = name;

@@ -45,7 +45,7 @@ class EpisodeFixture : public GameFixture {
       const auto main = Main::Create(&*MenuModel::instance, table);
       game->GetPlayer().stage->RemoveAllChildren();
       game->GetPlayer().stage->AddChild(main);
-      main->StartScene(main->episode.introKey);
+      main->StartScene(main->episode.intro);
     });
     game->Step();
     game->TakeLog();

@@ -12,7 +12,8 @@ TEST_F(Maps, EveryFailwordIsInOneGroupAndEveryNodeCanBePressed) {
   WriteSave("nym.sav", {"p_a=8", "p_b=8", "p_c=6"});
   const auto check = [&](EpisodeMain& main) {
     std::set<std::string> failwords;
-    for (const MapPlace& place : main.episode.map.places) {
+    for (const auto& each : main.episode.places) {
+      const MapPlace& place = *each;
       SCOPED_TRACE(place.node);
       failwords.insert(place.failwords.begin(), place.failwords.end());
       main.uniqueFails = {place.failwords.begin(), place.failwords.end()};
@@ -25,7 +26,7 @@ TEST_F(Maps, EveryFailwordIsInOneGroupAndEveryNodeCanBePressed) {
       game->TakeLog();
       game->Tap("inner." + place.node);
       EXPECT_EQ(game->Find("map") != nullptr, place.key.empty()) << "only an ending's marker leaves the screen up";
-      game->Start(main.episode.introKey);
+      game->Start(main.episode.intro);
     }
     EXPECT_EQ(failwords.size(), main.TotalUniqueFailCount);
     EXPECT_EQ(main.EndingCount(), 3);
@@ -114,7 +115,7 @@ TEST_F(Maps, EveryEpisodesMapCoversTheStageFromAChoiceAndFromAFailScreen) {
     game->Step(10);
     EpisodeMain& main = *EpisodeClassOf(MenuModel::allGames[slot])->instance();
     const auto covers = [&] {
-      const Rect bounds = ClipAt("{" + main.Scenes().at(main.episode.map.key) + "}").StageBounds();
+      const Rect bounds = ClipAt("{" + main.Scenes().at(main.episode.map) + "}").StageBounds();
       // Some maps' art runs a little over the edge.
       EXPECT_LE(bounds.x, 1);
       EXPECT_LE(bounds.y, 1);

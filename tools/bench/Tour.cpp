@@ -68,7 +68,7 @@ bool Tour::Return(int slot, const EpisodeMain& controller) {
 void Tour::VisitEpisode(int slot, EpisodeMain& controller) {
   for (int toggles = 0; toggles < 2; ++toggles) TapAndWatch("map", 30);
   for (const auto& [key, clipClass] : controller.Scenes()) {
-    const bool overlay = key == controller.episode.failScreenKey || key == controller.episode.map.key;
+    const bool overlay = key == controller.episode.fail_screen || key == controller.episode.map;
     if (overlay || clipClass.find(filter_) == std::string::npos) continue;
     PlayScene(controller, key, [&, &key = key] { controller.StartScene(key); });
   }

@@ -9,7 +9,7 @@ bool IsOfRow(const DisplayObject& object, const EpisodeMain& controller, const s
 }
 
 bool HoldsMap(DisplayObject& object, const EpisodeMain& controller, int depth) {
-  if (IsOfRow(object, controller, controller.episode.map.key)) return true;
+  if (IsOfRow(object, controller, controller.episode.map)) return true;
   const Container* container = object.AsContainer();
   return container && depth > 0 && std::ranges::any_of(container->Children(), [&](const auto& child) {
            return HoldsMap(*child, controller, depth - 1);
@@ -42,7 +42,7 @@ View::View(Player& player) {
   // The map lies beside its button: in the scene or the fail screen, or in a group of either.
   covered |= HoldsMap(*controller, *controller, 3);
   for (const auto& child : controller->Children()) {
-    if (IsOfRow(*child, *controller, controller->episode.failScreenKey)) failScreens.push_back(child->AsClip());
+    if (IsOfRow(*child, *controller, controller->episode.fail_screen)) failScreens.push_back(child->AsClip());
   }
 }
 

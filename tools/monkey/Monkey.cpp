@@ -144,8 +144,8 @@ void Monkey::LeaveAndComeBack() {
 void Monkey::TakeShortCut() {
   const Episode& episode = Look().controller->episode;
   game_->GetPlayer().Run([] { MenuModel::instance->SetMenuUnlockedFrame(MenuModel::UnlockedZun); });
-  if (episode.map.places.empty()) return;
-  const std::string& key = episode.map.places[random_.Below(int(episode.map.places.size()))].key;
+  if (episode.places.empty()) return;
+  const std::string& key = episode.places[random_.Below(int(episode.places.size()))]->key;
   Note("start " + key);
   if (!key.empty()) game_->Start(key);
 }

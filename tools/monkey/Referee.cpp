@@ -29,7 +29,7 @@ void Referee::BeginPlay(const View& view) {
   ++plays_;
   if (!scenes_.insert(view.scene->ClassName()).second) return;
   for (const auto& [key, clipClass] : view.controller->Scenes()) rows_.insert(clipClass);
-  for (const MapPlace& place : view.controller->episode.map.places) mapPieces_.insert({place.node, place.counter});
+  for (const auto& place : view.controller->episode.places) mapPieces_.insert({place->node, place->counter});
 }
 
 void Referee::CheckLine(const std::string& line) const {

@@ -10,29 +10,30 @@ namespace {
 constexpr std::string_view CollectListener = "collect";
 constexpr double PopUpAbovePointer = 15;
 
-std::string_view PressOf(const CollectionPlan& plan) { return plan.pressDown ? Event::MouseDown : Event::Click; }
+std::string_view PressOf(const CollectionPlan& plan) { return plan.press_down ? Event::MouseDown : Event::Click; }
 
 }  // namespace
 
 void EpisodeMain::AddCollections() {
-  for (const CollectionPlan& plan : episode.collections) progress_.Names(plan.tag, collected[plan.name]);
+  for (const auto& plan : episode.collections) progress_.Names(plan->tag, collected[plan->name]);
 }
 
 void EpisodeMain::OpenResidentPopUps() {
-  for (const CollectionPlan& plan : episode.collections) {
-    if (!plan.resident) continue;
-    const auto popUp = NewFromTable(plan.popUp);
+  for (const auto& plan : episode.collections) {
+    if (!plan->resident) continue;
+    const auto popUp = NewFromTable(plan->pop_up);
     if (!popUp) continue;
-    popUp->GotoAndStop(plan.rest);
-    popUp->SetPosition(plan.x, plan.y);
+    popUp->GotoAndStop(plan->rest);
+    popUp->SetPosition(plan->x, plan->y);
     AddChild(popUp);
-    residentPopUps_.emplace(plan.name, popUp);
+    residentPopUps_.emplace(plan->name, popUp);
   }
 }
 
 const CollectionPlan* EpisodeMain::PlanOf(const std::string& collection) const {
-  const auto plan = std::ranges::find(episode.collections, collection, &CollectionPlan::name);
-  if (plan != episode.collections.end()) return &*plan;
+  const auto plan =
+      std::ranges::find_if(episode.collections, [&collection](const auto& plan) { return plan->name == collection; });
+  if (plan != episode.collections.end()) return plan->get();
   Trace("no collection " + collection);
   return nullptr;
 }
@@ -40,13 +41,13 @@ const CollectionPlan* EpisodeMain::PlanOf(const std::string& collection) const {
 void EpisodeMain::SetupCollectible(Clip& clip, const std::string& collection) {
   const CollectionPlan* plan = PlanOf(collection);
   if (!plan) return;
-  if (collected[plan->name].contains(clip.name) && !plan->playsOn) {
-    if (!plan->logTaken.empty()) Trace(plan->logTaken + clip.name);
-    if (plan->takenFrame) return clip.GotoAndStop(plan->takenFrame);
+  if (collected[plan->name].contains(clip.name) && !plan->plays_on) {
+    if (!plan->log_taken.empty()) Trace(plan->log_taken + clip.name);
+    if (plan->taken_frame) return clip.GotoAndStop(plan->taken_frame);
     clip.mouseEnabled = clip.mouseChildren = false;
     return;
   }
-  if (!plan->logOffered.empty()) Trace(plan->logOffered + clip.name);
+  if (!plan->log_offered.empty()) Trace(plan->log_offered + clip.name);
   clip.On(PressOf(*plan), CollectListener, weak_from_this(), [this, &clip, &plan = *plan] { Collect(clip, plan); });
 }
 
@@ -65,18 +66,18 @@ void EpisodeMain::WinIfAllTaken(const CollectionPlan& plan) {
 void EpisodeMain::Collect(Clip& clip, const CollectionPlan& plan) {
   std::set<std::string>& taken = collected[plan.name];
   // One that plays on is taken once a showing, and saved at every take.
-  if (plan.playsOn) {
+  if (plan.plays_on) {
     clip.Off(PressOf(plan), CollectListener);
-    if (!plan.logCollected.empty()) Trace(plan.logCollected + clip.name);
+    if (!plan.log_collected.empty()) Trace(plan.log_collected + clip.name);
     clip.Play();
     taken.insert(clip.name);
     SaveToDisk();
   } else if (taken.insert(clip.name).second) {
-    if (!plan.logCollected.empty()) Trace(plan.logCollected + clip.name);
-    if (plan.takenFrame) {
+    if (!plan.log_collected.empty()) Trace(plan.log_collected + clip.name);
+    if (plan.taken_frame) {
       clip.Off(PressOf(plan), CollectListener);
       clip.mouseEnabled = clip.mouseChildren = false;
-      clip.GotoAndStop(plan.takenFrame);
+      clip.GotoAndStop(plan.taken_frame);
     } else {
       clip.visible = false;
     }
@@ -97,7 +98,7 @@ void EpisodeMain::ShowCollected(const CollectionPlan& plan, const std::string& n
     return;
   }
   Stage& stage = *Player::Get().stage;
-  if (const auto popUp = NewFromTable(plan.popUp)) {
+  if (const auto popUp = NewFromTable(plan.pop_up)) {
     popUp->SetPosition(stage.mouse.x, stage.mouse.y - PopUpAbovePointer);
     stage.AddChild(popUp);
   }

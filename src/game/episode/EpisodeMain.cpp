@@ -18,8 +18,8 @@ constexpr unsigned FailsPerAdvert = 2;
 
 EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable)
     : episode(description),
-      TotalUniqueFailCount(description.totalUniqueFails),
-      mostRecentPath(description.firstPosition),
+      TotalUniqueFailCount(int(description.fails.size())),
+      mostRecentPath(description.first_place),
       progress_(description.code + ".sav"),
       mainMenu_(mainMenu),
       sceneTable_(std::move(sceneTable)) {}
@@ -27,15 +27,15 @@ EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneT
 void EpisodeMain::AddFails() { progress_.Names("f_", uniqueFails, &uniqueFailCount); }
 
 void EpisodeMain::Open() {
-  curMap_ = NewFromTable(episode.map.key);
+  curMap_ = NewFromTable(episode.map);
   if (curMap_) {
-    curMap_->name = episode.map.name;
+    curMap_->name = episode.map_name;
     curMap_->Stop();
   }
   LoadFromDisk();
   if (!sceneTable_.empty()) OpenResidentPopUps();
   if (mainMenu_) {
-    subsTarget_ = NewSubtitleLine(episode.subtitleWidth, episode.subtitleHeight);
+    subsTarget_ = NewSubtitleLine(episode.subtitle_width, episode.subtitle_height);
     AddChild(subsTarget_);
     allSubs_ = BuiltInLines();
     for (auto& [key, text] : ReadSubtitles(episode.code, mainMenu_->subs, ForgivesStrayLines())) {
@@ -70,7 +70,7 @@ bool EpisodeMain::CanStart(const std::string& key) const {
 void EpisodeMain::StartScene(const std::string& key) {
   if (!GetStage() || key.empty()) return;
   if (!CanStart(key)) return Trace("couldn't find scene " + key);
-  if (episode.logsScenes) Trace("Going to " + key);
+  if (episode.logs_scenes) Trace("Going to " + key);
   // A map left inside the old scene would still count as open.
   if (curMap_) curMap_->RemoveFromParent();
   StopScenes();
@@ -78,7 +78,7 @@ void EpisodeMain::StartScene(const std::string& key) {
 
   const auto scene = NewFromTable(SceneKeyOf(key));
   if (const std::string* sceneKey = ChoiceLabel(key)) {
-    if (*sceneKey == episode.introKey) mostRecentPath = episode.firstPosition;
+    if (*sceneKey == episode.intro) mostRecentPath = episode.first_place;
     scene->GotoAndPlay(key);
   }
   scene->SetScale(episode.scale);
@@ -96,7 +96,7 @@ void EpisodeMain::ShowFail(const std::string& failword, const std::string& retry
     if (totalFailCount < std::numeric_limits<int>::max()) ++totalFailCount;
     SaveToDisk();
   }
-  if (const auto screen = NewFromTable(episode.failScreenKey)) {
+  if (const auto screen = NewFromTable(episode.fail_screen)) {
     screen->SetProperty("failwordLabel", failword);
     screen->SetProperty("lastLabel", retryLabel);
     screen->SetScale(episode.scale);
@@ -139,8 +139,8 @@ int EpisodeMain::GetPath(const std::string& letter) const {
 }
 
 int EpisodeMain::EndingCount() const {
-  return int(std::ranges::count_if(episode.endingStages,
-                                   [this](const auto& ending) { return GetPath(ending.first) >= ending.second; }));
+  return int(std::ranges::count_if(episode.endings,
+                                   [this](const auto& ending) { return GetPath(ending->path) >= ending->stage; }));
 }
 
 void EpisodeMain::GotoMainMenu() {
@@ -153,7 +153,7 @@ void EpisodeMain::GotoMainMenu() {
 void EpisodeMain::GotoNextGame() {
   if (!GetStage() || !mainMenu_) return;
   Trace(fmt::format("Opening {}", MenuModel::allGames[NextSlot()]));
-  if (episode.unlocksNextOnLeaving) UnlockNextGame();
+  if (episode.unlocks_on_leaving) UnlockNextGame();
   ReturnStageToMenu();
   mainMenu_->StartSlot(NextSlot(), false);
 }

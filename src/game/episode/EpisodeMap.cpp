@@ -43,15 +43,15 @@ void EpisodeMain::CoverStage(DisplayObject& overlay) const {
 }
 
 void EpisodeMain::SetupMapButtons(Clip& holder, const std::string& path) {
-  for (const MapPlace& place : episode.map.places) {
-    if (Clip* node = place.path == path ? holder.Child(place.node) : nullptr) SetupMapButton(*node, place);
+  for (const auto& place : episode.places) {
+    if (Clip* node = place->path == path ? holder.Child(place->node) : nullptr) SetupMapButton(*node, *place);
   }
 }
 
 void EpisodeMain::SetupMapButton(Clip& node, const MapPlace& place) {
-  if (!episode.map.followsPosition && place.position == mostRecentPath) ShowMapPicture(place.picture);
+  if (!episode.map_follows && place.position == mostRecentPath) ShowMapPicture(place.id);
   Helpers::CreateButton(&node, false, false);
-  node.On(Event::RollOver, MapListener, weak_from_this(), [this, &place] { ShowMapPicture(place.picture, true); });
+  node.On(Event::RollOver, MapListener, weak_from_this(), [this, &place] { ShowMapPicture(place.id, true); });
   if (place.key.empty()) return;
   node.On(Event::Click, MapListener, weak_from_this(), [this, &place] {
     StartScene(place.key);
@@ -69,34 +69,34 @@ void EpisodeMain::CloseMap() const {
 
 void EpisodeMain::ShowMapPicture(const std::string& label, bool named) const {
   Clip* inner = curMap_ ? curMap_->Child("inner") : nullptr;
-  if (Clip* background = inner ? inner->Expect(episode.map.background) : nullptr) background->GotoAndStop(label);
-  Clip* captions = inner && named && !episode.map.captions.empty() ? inner->Expect(episode.map.captions) : nullptr;
+  if (Clip* background = inner ? inner->Expect(episode.map_background) : nullptr) background->GotoAndStop(label);
+  Clip* captions = inner && named && !episode.map_captions.empty() ? inner->Expect(episode.map_captions) : nullptr;
   if (captions && captions->Model().FrameOf(label)) captions->GotoAndStop(label);
 }
 
 void EpisodeMain::RefreshMap() {
   Clip* inner = curMap_ ? curMap_->Expect("inner") : nullptr;
   if (!inner) return;
-  if (episode.map.followsPosition) MoveOnMap(*inner, episode.map.background, mostRecentPath);
+  if (episode.map_follows) MoveOnMap(*inner, episode.map_background, mostRecentPath);
   // The paths first: a path clip that changes frame sets its nodes up, which resets their looks. A path shows its
   // stage as its frame, so a path with two endings or none shows as far as its clip is drawn.
   std::set<std::string> letters;
-  for (const MapPlace& place : episode.map.places) {
-    if (!place.path.empty()) letters.insert(place.path);
+  for (const auto& place : episode.places) {
+    if (!place->path.empty()) letters.insert(place->path);
   }
   for (const std::string& letter : letters) {
     const Clip* path = inner->Child(ClipOfPath(letter));
     const int last = path ? path->TotalFrames() : 1;
     MoveOnMap(*inner, ClipOfPath(letter), std::clamp(GetPath(letter), 1, last));
   }
-  for (const MapPlace& place : episode.map.places) {
-    Clip* holder = place.path.empty() ? inner : inner->Child(ClipOfPath(place.path));
-    if (holder && !place.key.empty()) MapButton(*holder, place);
+  for (const auto& place : episode.places) {
+    Clip* holder = place->path.empty() ? inner : inner->Child(ClipOfPath(place->path));
+    if (holder && !place->key.empty()) MapButton(*holder, *place);
   }
 }
 
 void EpisodeMain::MapButton(Clip& holder, const MapPlace& place) const {
-  const int found = GetFailsByGroup(place.group);
+  const int found = GetFailsByGroup(place.id);
   const bool complete = found > 0 && found == int(place.failwords.size());
   const std::string look = std::string(complete ? "over" : "up") + (place.position == mostRecentPath ? "select" : "");
   if (!place.counter.empty()) MoveOnMap(holder, place.counter, found + 1);
@@ -111,7 +111,7 @@ void EpisodeMain::MapButton(Clip& holder, const MapPlace& place) const {
 }
 
 void EpisodeMain::MoveOnMap(Clip& holder, const std::string& child, const FrameRef& target) const {
-  if (!episode.map.followsPosition) return Helpers::TryGotoAndStopInside(&holder, child, target);
+  if (!episode.map_follows) return Helpers::TryGotoAndStopInside(&holder, child, target);
   if (Clip* clip = child.empty() ? nullptr : holder.Child(child)) {
     clip->GotoAndStop(target);
     Trace("Went to " + target.ToString() + " in " + child);
@@ -119,9 +119,10 @@ void EpisodeMain::MoveOnMap(Clip& holder, const std::string& child, const FrameR
 }
 
 int EpisodeMain::GetFailsByGroup(std::string_view group) const {
-  const auto place = std::ranges::find(episode.map.places, group, &MapPlace::group);
-  if (place == episode.map.places.end()) return 0;
-  return int(std::ranges::count_if(place->failwords, [this](const auto& word) { return uniqueFails.contains(word); }));
+  const auto place = std::ranges::find_if(episode.places, [group](const auto& place) { return place->id == group; });
+  if (place == episode.places.end()) return 0;
+  return int(
+      std::ranges::count_if((*place)->failwords, [this](const auto& word) { return uniqueFails.contains(word); }));
 }
 
 }  // namespace pembrin

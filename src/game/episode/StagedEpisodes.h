@@ -17,7 +17,8 @@ struct StagedEpisode {
 
 class StagedEpisodes {
  public:
-  /// The first package to tell of an episode wins, as the first definition of a class does.
+  /// The first package to tell of an episode gives its description, as the first definition of a class wins; the
+  /// scenes of every package of the episode join its table as the package joins the class domain.
   static void Read(const Package& package);
   /// Null for an episode that no package has told of.
   static const StagedEpisode* Find(std::string_view code);

@@ -16,11 +16,8 @@ namespace {
 
 // The standard buttons' names, as the episode's package tells them.
 SceneStyle StyleOf(const EpisodeClass& episode) {
-  const auto& buttons = StagedEpisodes::Describe(episode.code).buttons;
-  const auto name = [&buttons](std::string_view role) {
-    const auto found = buttons.find(role);
-    return found == buttons.end() ? std::string() : found->second;
-  };
+  const Episode& description = StagedEpisodes::Describe(episode.code);
+  const auto name = [&description](std::string_view role) { return ButtonOf(description, role); };
   return {episode.instance, name("map"), name("menu"), name("achievements"), name("bios")};
 }
 

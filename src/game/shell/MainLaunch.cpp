@@ -14,13 +14,13 @@ namespace pembrin {
 std::optional<std::string> LaunchEpisode(Stage& stage, MenuModel& menu, const std::string& code, bool skipIntro) {
   const StagedEpisode* staged = StagedEpisodes::Find(code);
   const EpisodeClass* episode = EpisodeClassOf(code);
-  if (!staged || !episode || !staged->scenes.contains(staged->description.introKey)) return "it has no scenes yet";
+  if (!staged || !episode || !staged->scenes.contains(staged->description.intro)) return "it has no scenes yet";
   const Episode& description = staged->description;
-  if (description.frameRate > 0) stage.frameRate = description.frameRate;
+  if (description.rate > 0) stage.frameRate = description.rate;
   const auto controller = episode->create(&menu, staged->scenes);
   stage.RemoveAllChildren();
   stage.AddChild(controller);
-  controller->StartScene(skipIntro ? description.firstChoice : description.introKey);
+  controller->StartScene(skipIntro ? description.first : description.intro);
   return std::nullopt;
 }
 

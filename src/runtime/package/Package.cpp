@@ -54,55 +54,8 @@ Package::Package(Contents file, const format::Package& data)
       tallies_.push_back({Read(tally->code()), tally->achievements(), tally->bios()});
   }
   if (!data.episodes()) return;
-  const auto entries = [](const auto* list) {
-    EpisodeModel::Entries read;
-    for (const auto* entry : *list) read.emplace_back(Read(entry->name()), Read(entry->target()));
-    return read;
-  };
-  for (const auto* episode : *data.episodes()) {
-    EpisodeModel& model = episodes_.emplace_back();
-    model.code = Read(episode->code());
-    model.rate = episode->rate();
-    model.scale = episode->scale();
-    model.intro = Read(episode->intro());
-    model.first = Read(episode->first());
-    model.failScreen = Read(episode->fail_screen());
-    model.map = Read(episode->map());
-    model.firstPlace = Read(episode->first_place());
-    model.subtitleWidth = episode->subtitle_width();
-    model.subtitleHeight = episode->subtitle_height();
-    model.logsScenes = episode->logs_scenes();
-    model.unlocksOnLeaving = episode->unlocks_on_leaving();
-    model.retrySilences = episode->retry_silences();
-    model.buttons = entries(episode->buttons());
-    model.endings = entries(episode->endings());
-    model.scenes = entries(episode->scenes());
-    model.labels = entries(episode->labels());
-    for (const auto* fail : *episode->fails()) model.fails.push_back(Read(fail));
-    model.mapName = Read(episode->map_name());
-    model.mapBackground = Read(episode->map_background());
-    model.mapCaptions = Read(episode->map_captions());
-    model.mapFollows = episode->map_follows();
-    if (episode->places()) {
-      for (const auto* place : *episode->places()) {
-        MapPlaceModel& read = model.places.emplace_back(MapPlaceModel{Read(place->id()),
-                                                                      Read(place->path()),
-                                                                      Read(place->node()),
-                                                                      Read(place->counter()),
-                                                                      Read(place->position()),
-                                                                      Read(place->key()),
-                                                                      {}});
-        for (const auto* word : *place->failwords()) read.failwords.push_back(Read(word));
-      }
-    }
-    if (!episode->collections()) continue;
-    for (const auto* c : *episode->collections()) {
-      model.collections.push_back({Read(c->name()), Read(c->tag()), Read(c->achievement()), Read(c->pop_up()),
-                                   c->count(), c->taken_frame(), c->rest(), c->press_down(), c->resident(),
-                                   c->plays_on(), c->x(), c->y(), Read(c->log_offered()), Read(c->log_taken()),
-                                   Read(c->log_collected())});
-    }
-  }
+  for (const auto* episode : *data.episodes())
+    episodes_.push_back(std::shared_ptr<const format::EpisodeT>(episode->UnPack()));
 }
 
 std::string_view Package::Name() const { return Read(data_.name()); }

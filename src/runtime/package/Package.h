@@ -10,43 +10,8 @@ namespace pembrin {
 
 namespace format {
 struct Package;
-}
-
-/// A place of an episode's map. Its texts point into the package.
-struct MapPlaceModel {
-  std::string_view id, path, node, counter, position, key;
-  std::vector<std::string_view> failwords;
-};
-
-/// Things hidden in an episode's scenes. Its texts point into the package.
-struct CollectionModel {
-  std::string_view name, tag, achievement, popUp;
-  int count, takenFrame, rest;
-  bool pressDown, resident, playsOn;
-  double x, y;
-  std::string_view logOffered, logTaken, logCollected;
-};
-
-/// What a package tells of one episode whose scenes it holds. Its texts point into the package.
-struct EpisodeModel {
-  using Entries = std::vector<std::pair<std::string_view, std::string_view>>;
-
-  std::string_view code;
-  double rate;  ///< 0 leaves the rate as it is
-  double scale;
-  std::string_view intro, first, failScreen, map, firstPlace;
-  double subtitleWidth, subtitleHeight;
-  bool logsScenes, unlocksOnLeaving, retrySilences;
-  Entries buttons;  ///< name to map, menu, achievements or bios
-  Entries endings;  ///< path letter to the stage that its ending stores
-  Entries scenes;   ///< scene key to clip class
-  Entries labels;   ///< choice label to the scene key of the clip that holds it
-  std::vector<std::string_view> fails;
-  std::vector<CollectionModel> collections;
-  std::string_view mapName, mapBackground, mapCaptions;
-  bool mapFollows;
-  std::vector<MapPlaceModel> places;
-};
+struct EpisodeT;
+}  // namespace format
 
 /// How many achievements and bios an episode has.
 struct TallyModel {
@@ -66,7 +31,8 @@ class Package : public std::enable_shared_from_this<Package> {
   std::shared_ptr<const ClipModel> GetClip(uint32_t index) const;
   uint32_t SoundCount() const { return uint32_t(sounds_.size()); }
   std::shared_ptr<const Sound> GetSound(uint32_t index) const { return {shared_from_this(), &sounds_[index]}; }
-  const std::vector<EpisodeModel>& Episodes() const { return episodes_; }
+  /// What the package tells of each episode whose scenes it holds, as it was packed.
+  const std::vector<std::shared_ptr<const format::EpisodeT>>& Episodes() const { return episodes_; }
   const std::vector<TallyModel>& Tallies() const { return tallies_; }
   /// The drawing, panel or text that a placement shows.
   std::shared_ptr<Artwork> NewArtwork(const PlacementModel& placement) const;
@@ -80,7 +46,7 @@ class Package : public std::enable_shared_from_this<Package> {
   /// Kept apart from the file, where they lie among the sounds' bytes, which are left unread until a sound plays.
   std::vector<std::string> soundNames_;
   std::vector<Sound> sounds_;
-  std::vector<EpisodeModel> episodes_;
+  std::vector<std::shared_ptr<const format::EpisodeT>> episodes_;
   std::vector<TallyModel> tallies_;
   mutable std::vector<std::unique_ptr<const ClipModel>> clips_;  ///< made on first use
   mutable std::vector<std::weak_ptr<const Drawing>> drawings_;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t MostWorkshops = 8;
 
+using Labels = std::map<std::string, std::map<std::string, std::string>>;
+
 // Through a second name, so that a game that starts meanwhile never reads half a file.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path());
@@ -35,7 +37,9 @@ void AddButtons(format::EpisodeT& episode, const Data& buttons) {
   for (const auto& [name, look] : buttons.Entries()) {
     const std::string role = look["as"].Text(name.Text());
     if (!ButtonRoles().contains(role)) name.Fail("say what the button is, with `as`: map, menu, achievements or bios");
-    episode.buttons.push_back(EntryOf(name.Text(), role));
+    auto& button = *episode.buttons.emplace_back(std::make_unique<format::ButtonT>());
+    button.name = name.Text();
+    button.role = role;
   }
 }
 
@@ -130,14 +134,16 @@ void AddTallies(const Content& content, Library& library) {
 }
 
 // All that an episode's folder says of it, with the scene table, choice labels and fails, for each episode whose
-// scenes the package holds.
-void AddEpisodes(const Content& content, Workshop& workshop) {
-  const auto labels = workshop.graph.Check(content);
+// scenes the package holds. The graph is that of the whole entry, whose packages may lead into one another; the scene
+// table is the package's own.
+void AddEpisodes(const Content& content, Workshop& workshop, const SceneGraph& graph, const Labels& labels,
+                 std::set<std::string>& told) {
   const auto scenes = workshop.graph.Scenes();
   for (const auto& [folder, settings] : content.Episodes()) {
     const std::string code = settings["code"].Text("");
     const auto ownScenes = scenes.find(code);
     if (ownScenes == scenes.end() || !settings["intro"]) continue;
+    told.insert(code);
     format::EpisodeT episode;
     episode.code = code;
     episode.rate = float(settings["rate"].Number(0));
@@ -156,7 +162,9 @@ void AddEpisodes(const Content& content, Workshop& workshop) {
     episode.first_place = settings["first-place"].Text("intro");
     AddButtons(episode, settings["buttons"]);
     for (const auto& [letter, stage] : settings["endings"].Entries()) {
-      episode.endings.push_back(EntryOf(letter.Text(), std::to_string(stage.Whole())));
+      auto& ending = *episode.endings.emplace_back(std::make_unique<format::EndingT>());
+      ending.path = letter.Text();
+      ending.stage = stage.Whole();
     }
     for (const auto& [key, clip] : ownScenes->second) episode.scenes.push_back(EntryOf(key, clip));
     if (const auto found = labels.find(code); found != labels.end()) {
@@ -166,7 +174,7 @@ void AddEpisodes(const Content& content, Workshop& workshop) {
     for (const auto& [name, collection] : settings["collections"].Entries()) {
       episode.collections.push_back(CollectionOf(content, name, collection));
     }
-    AddMap(episode, content, settings, workshop.graph.Fails(code));
+    AddMap(episode, content, settings, graph.Fails(code));
     workshop.library.AddEpisode(std::move(episode));
   }
 }
@@ -205,22 +213,43 @@ void CompileClips(Workshop& workshop, const std::vector<Data>& clips) {
   }
 }
 
-std::vector<uint8_t> Pack(const Content& content, const std::string& name, const Data& package,
-                          const std::filesystem::path& sounds, const std::set<std::string, std::less<>>* sceneCode) {
-  package.Allow("asset folders sounds");
-  Workshop workshop(content, name, sounds);
-  workshop.sceneCode = sceneCode;
-  std::vector<Data> clips;
-  for (const Data& folder : package["folders"].Items()) {
-    for (const auto& [clip, definition] : content.clips.All()) {
-      if (IsWithin(clip.place.Folder(), folder.Text()) && !definition["params"]) clips.push_back(clip);
-    }
+// An entry of packages.yaml, packed as one: a workshop for each of its packages, and one graph for all of them, so
+// that the scenes of an episode that lies in several lead to one another as those of one would.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> Pack(const Content& content, const std::string& name,
+                                                               const Data& entry, const std::filesystem::path& sounds,
+                                                               const std::set<std::string, std::less<>>* sceneCode,
+                                                               std::set<std::string>& told) {
+  entry.Allow("asset folders sounds parts");
+  const auto parts = content.PartsOf(name);
+  std::vector<std::unique_ptr<Workshop>> workshops;
+  std::vector<std::vector<Data>> clips(parts.size());
+  for (const auto& [package, folders] : parts) {
+    workshops.push_back(std::make_unique<Workshop>(content, package, sounds));
+    workshops.back()->sceneCode = sceneCode;
   }
-  CompileClips(workshop, clips);
-  for (const Data& sound : package["sounds"].Items()) workshop.library.AddSound(sound);
-  AddEpisodes(content, workshop);
-  AddTallies(content, workshop.library);
-  return workshop.library.Finish();
+  for (const auto& [clip, definition] : content.clips.All()) {
+    const std::string folder = clip.place.Folder();
+    if (definition["params"] || content.OwnerOf(folder) != name) continue;
+    // The first package is the entry's own, which takes what no part claims.
+    size_t part = parts.size() - 1;
+    while (part > 0 && std::ranges::none_of(parts[part].second, [&](const auto& own) { return IsWithin(folder, own); }))
+      --part;
+    clips[part].push_back(clip);
+  }
+  SceneGraph graph;
+  for (size_t part = 0; part < parts.size(); ++part) {
+    CompileClips(*workshops[part], clips[part]);
+    graph.Merge(SceneGraph(workshops[part]->graph));
+  }
+  for (const Data& sound : entry["sounds"].Items()) workshops.front()->library.AddSound(sound);
+  const auto labels = graph.Check(content);
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+  for (auto& workshop : workshops) {
+    AddEpisodes(content, *workshop, graph, labels, told);
+    AddTallies(content, workshop->library);
+    files.emplace_back(workshop->library.Name(), workshop->library.Finish());
+  }
+  return files;
 }
 
 }  // namespace
@@ -263,21 +292,23 @@ void PackContent(const std::filesystem::path& contentFolder, const std::filesyst
     for (std::string name; std::getline(names, name);) codeNames.insert(name);
   }
   if (!only.empty() && !content.packages.Find(only)) throw std::runtime_error("no package " + only);
-  std::set<std::string> codes;
-  for (const auto& [name, package] : content.packages.All()) {
+  const auto* books = sceneCode.empty() ? nullptr : &codeNames;
+  std::set<std::string> told;
+  for (const auto& [name, entry] : content.packages.All()) {
     if (!only.empty() && !name.Is(only)) continue;
-    const auto file = Pack(content, name.Text(), package, sounds, sceneCode.empty() ? nullptr : &codeNames);
-    WriteFile((package["asset"].Truth() ? out / "assets" : out) / (name.Text() + format::PackageExtension),
-              {reinterpret_cast<const char*>(file.data()), file.size()});
+    for (const auto& [package, file] : Pack(content, name.Text(), entry, sounds, books, told)) {
+      WriteFile((entry["asset"].Truth() ? out / "assets" : out) / (package + format::PackageExtension),
+                {reinterpret_cast<const char*>(file.data()), file.size()});
+    }
     for (const auto& [folder, settings] : content.Episodes()) {
-      if (content.OwnerOf(folder) == name.Text()) codes.insert(settings.Required("code").Text());
+      if (content.OwnerOf(folder) == name.Text()) told.insert(settings.Required("code").Text());
     }
   }
-  // The subtitle files of the episodes whose folders the packages hold.
+  // One subtitle file for each episode whose folder or scenes the entries hold, whatever number of packages it lies in.
   std::map<std::string, std::string> subtitles;
   for (const auto& [key, line] : content.lines.All()) {
     const std::string code = content.EpisodeAt(key.place).Required("code").Text();
-    if (codes.contains(code)) subtitles[code] += key.Text() + '=' + line.At(1).Text() + "\r\n";
+    if (told.contains(code)) subtitles[code] += key.Text() + '=' + line.At(1).Text() + "\r\n";
   }
   for (const auto& [code, text] : subtitles) WriteFile(out / (code + "_english.txt"), text);
   if (stamp.empty()) return;

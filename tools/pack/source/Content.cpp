@@ -130,6 +130,30 @@ std::string Content::OwnerOf(const std::string& folder) const {
   return "";
 }
 
+std::vector<std::pair<std::string, std::vector<std::string>>> Content::PartsOf(const std::string& entry) const {
+  const Data* package = packages.Find(entry);
+  if (!package) return {};
+  std::vector<std::pair<std::string, std::vector<std::string>>> parts{{entry, {}}};
+  for (const Data& folder : (*package)["folders"].Items()) parts.front().second.push_back(folder.Text());
+  for (const auto& [name, folders] : (*package)["parts"].Entries()) {
+    if (packages.Find(name.Text())) name.Fail("the part '" + name.Text() + "' is also an entry of its own");
+    auto& [part, own] = parts.emplace_back(name.Text(), std::vector<std::string>());
+    for (const Data& folder : folders.Items()) {
+      if (OwnerOf(folder.Text()) != entry) folder.Fail("a part's folder lies within the folders of its entry");
+      own.push_back(folder.Text());
+    }
+  }
+  return parts;
+}
+
+std::string Content::EntryOf(const std::string& package) const {
+  if (packages.Find(package)) return package;
+  for (const auto& [name, entry] : packages.All()) {
+    if (entry["parts"][package]) return name.Text();
+  }
+  return "";
+}
+
 const std::vector<Data::Entry>& Content::TableRows(const std::string& name) const {
   static const std::vector<Data::Entry> none;
   const auto table = tables_.find(name);

@@ -37,8 +37,14 @@ class Content {
   std::vector<Data::Parameters> Rows(const Data& query) const;
   /// A table's rows, or none.
   const std::vector<Data::Entry>& TableRows(const std::string& name) const;
-  /// The package whose `folders` hold a folder, or "" for a folder that every package may use.
+  /// The entry of packages.yaml whose `folders` hold a folder, or "" for a folder that every package may use. An entry
+  /// is packed as one, in one or more packages.
   std::string OwnerOf(const std::string& folder) const;
+  /// The packages of an entry, its own first, each with the folders whose clips go into it: an entry's `parts` name
+  /// further packages, each with some of the entry's folders.
+  std::vector<std::pair<std::string, std::vector<std::string>>> PartsOf(const std::string& entry) const;
+  /// The entry that a package belongs to, or "" for none.
+  std::string EntryOf(const std::string& package) const;
   /// Every episode's settings, by folder.
   const std::map<std::string, Data>& Episodes() const { return episodes_; }
 

@@ -52,7 +52,7 @@ std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
   for (const auto& [folder, settings] : content.Episodes()) {
     const std::string code = settings["code"].Text("");
     const Data intro = settings["intro"];
-    if (!intro || !episodes.contains(code)) continue;  // its scenes are in another package
+    if (!intro || !episodes.contains(code)) continue;  // its scenes are in another entry
     Episode& episode = episodes[code];
     const auto sceneOf = [&](const std::string& key) -> const Node* {
       const auto scene = episode.scenes.find(key);

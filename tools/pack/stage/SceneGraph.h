@@ -7,7 +7,8 @@
 
 namespace pembrin::pack {
 
-/// How the scenes of a package lead to one another, gathered as their clips are compiled and checked once all are.
+/// How the scenes of an entry of packages.yaml lead to one another, whatever package of the entry each lies in,
+/// gathered as their clips are compiled and checked once all are.
 class SceneGraph {
  public:
   struct Node {
@@ -27,7 +28,7 @@ class SceneGraph {
     if (!making_.empty() && !making_.back().empty()) nodes_[making_.back()].children.insert(clip);
   }
   Node& NodeOf(const std::string& clip) { return nodes_[clip]; }
-  /// Takes in what another graph of the same package gathered; a clip that both have is one node.
+  /// Takes in what another graph of the same entry gathered; a clip that both have is one node.
   void Merge(SceneGraph&& other);
   /// The fails that an episode's scenes raise, by failword, as maps {word, retry, place}.
   std::map<std::string, Data> Fails(const std::string& episode) const {

@@ -117,10 +117,11 @@ Look Workshop::Make(const Data& description) {
 }
 
 void Workshop::CheckReach(const Place& place, const Data& name) const {
-  if (!content.packages.Find(library.Name())) return;  // a contact sheet may show anything
+  const std::string entry = content.EntryOf(library.Name());
+  if (entry.empty()) return;  // a contact sheet may show anything
   const std::string owner = content.OwnerOf(place.Folder());
-  if (!owner.empty() && owner != library.Name()) {
-    name.Fail(fmt::format("'{}' belongs to the package {}, not to {}", name.Text(), owner, library.Name()));
+  if (!owner.empty() && owner != entry) {
+    name.Fail(fmt::format("'{}' belongs to the package {}, not to {}", name.Text(), owner, entry));
   }
 }
 

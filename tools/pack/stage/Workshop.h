@@ -31,8 +31,9 @@ class Workshop {
   Data Definition(const Data& clip, const Data& with) const;
   const std::filesystem::path& Sounds() const { return sounds_; }
 
-  /// Fails unless what was written at `place` may go into this package: it lies in the package's own folders or in
-  /// those that no package claims, so that a change elsewhere never needs this package packed again.
+  /// Fails unless what was written at `place` may go into this package: it lies in the folders of the package's entry
+  /// in packages.yaml, which is packed as one, or in those that no entry claims, so that a change elsewhere never needs
+  /// this package packed again.
   void CheckReach(const Place& place, const Data& name) const;
 
   const Content& content;

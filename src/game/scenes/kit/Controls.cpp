@@ -64,7 +64,7 @@ SceneScript& SceneScript::BiosButton(int frame, const std::string& child) {
 
 SceneScript& SceneScript::RetryButton(int frame, const std::string& child) {
   return Button(frame, child, WithController([](EpisodeMain& main, Clip& screen) {
-                  if (main.episode.retrySilences) Player::Get().sounds.StopAll();
+                  if (main.episode.retry_silences) Player::Get().sounds.StopAll();
                   main.StartScene(screen.Property("lastLabel"));
                 }));
 }
