@@ -6,7 +6,7 @@
 #include "pack/stage/Workshop.h"
 #include "package_generated.h"
 #include "runtime/Player.h"
-#include "support/TemporaryFolder.h"
+#include "support/TrialEpisode.h"
 
 namespace pembrin {
 namespace {
@@ -16,15 +16,7 @@ using testing::HasSubstr;
 // The real kit and cast, with one small episode of the test's own.
 class Packer : public testing::Test {
  protected:
-  Packer() {
-    const auto real = std::filesystem::path(PEMBRIN_CONTENT_DIR);
-    for (const char* folder : {"kit", "cast"}) {
-      std::filesystem::copy(real / folder, content.path / folder, std::filesystem::copy_options::recursive);
-    }
-    content.Write("packages.yaml", "packages: {trial: {folders: [kez]}}");
-    content.Write("kez/episode.yaml", "episode: {code: kez, scale: 2}");
-    content.Write("kez/room.svg", R"(<svg><g id="room"><rect width="2000" height="720"/></g></svg>)");
-  }
+  Packer() { WriteTrialEpisode(content, "code: kez, scale: 2", 2000); }
 
   /// With `sceneCode`, the names of the game's scene code, one a line, for `code:` to name.
   void Pack(const std::string& staging, const std::string& sceneCode = {}) {

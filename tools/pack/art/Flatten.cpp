@@ -77,6 +77,8 @@ class Flattener {
       Open("path", element, context, {"x", "y"});
       picture.svg += " d=\"" + Outline(element) + '"';
       picture.lettered = true;
+      if (const char* words = element.GetText())
+        picture.words += (picture.words.empty() ? "" : " ") + std::string(words);
       CloseShape(context);
     } else if (tag == "g" || tag == "use") {
       const bool isDrawing = element.Parent() == element.GetDocument()->RootElement();

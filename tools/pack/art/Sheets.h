@@ -14,6 +14,7 @@ struct Picture {
   std::string svg;
   Rect extent;            ///< the opaque rectangle that it begins with, if it does
   bool lettered = false;  ///< it has words on it, and must not be mirrored by accident
+  std::string words;      ///< what they say, in the order written
 };
 
 /// The drawings of all SVG files: one for each top-level group with an id.

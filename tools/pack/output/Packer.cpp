@@ -213,12 +213,10 @@ void CompileClips(Workshop& workshop, const std::vector<Data>& clips) {
   }
 }
 
-// An entry of packages.yaml, packed as one: a workshop for each of its packages, and one graph for all of them, so
-// that the scenes of an episode that lies in several lead to one another as those of one would.
-std::vector<std::pair<std::string, std::vector<uint8_t>>> Pack(const Content& content, const std::string& name,
-                                                               const Data& entry, const std::filesystem::path& sounds,
-                                                               const std::set<std::string, std::less<>>* sceneCode,
-                                                               std::set<std::string>& told) {
+// A workshop for each package of an entry of packages.yaml, each with the clips of its part compiled.
+std::vector<std::unique_ptr<Workshop>> CompileEntry(const Content& content, const std::string& name, const Data& entry,
+                                                    const std::filesystem::path& sounds,
+                                                    const std::set<std::string, std::less<>>* sceneCode) {
   entry.Allow("asset folders sounds parts");
   const auto parts = content.PartsOf(name);
   std::vector<std::unique_ptr<Workshop>> workshops;
@@ -236,11 +234,19 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> Pack(const Content& co
       --part;
     clips[part].push_back(clip);
   }
+  for (size_t part = 0; part < parts.size(); ++part) CompileClips(*workshops[part], clips[part]);
+  return workshops;
+}
+
+// An entry of packages.yaml, packed as one: a workshop for each of its packages, and one graph for all of them, so
+// that the scenes of an episode that lies in several lead to one another as those of one would.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> Pack(const Content& content, const std::string& name,
+                                                               const Data& entry, const std::filesystem::path& sounds,
+                                                               const std::set<std::string, std::less<>>* sceneCode,
+                                                               std::set<std::string>& told) {
+  const auto workshops = CompileEntry(content, name, entry, sounds, sceneCode);
   SceneGraph graph;
-  for (size_t part = 0; part < parts.size(); ++part) {
-    CompileClips(*workshops[part], clips[part]);
-    graph.Merge(SceneGraph(workshops[part]->graph));
-  }
+  for (const auto& workshop : workshops) graph.Merge(SceneGraph(workshop->graph));
   for (const Data& sound : entry["sounds"].Items()) workshops.front()->library.AddSound(sound);
   const auto labels = graph.Check(content);
   std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
@@ -254,7 +260,16 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> Pack(const Content& co
 
 }  // namespace
 
-// What a package may be made of: its own folders and those that no package claims, and the list of packages.
+std::map<std::string, ClipNotes> NoteContent(const Content& content, const std::filesystem::path& sounds) {
+  std::map<std::string, ClipNotes> notes;
+  for (const auto& [name, entry] : content.packages.All()) {
+    for (const auto& workshop : CompileEntry(content, name.Text(), entry, sounds, nullptr)) {
+      notes.merge(workshop->graph.Notes());
+    }
+  }
+  return notes;
+}
+
 std::vector<std::filesystem::path> Sources(const std::filesystem::path& root, const Content& content,
                                            const std::string& package) {
   std::vector<std::filesystem::path> sources{root / "packages.yaml"};
@@ -279,6 +294,11 @@ void WriteDepfile(const std::filesystem::path& path, const std::filesystem::path
   std::string rule = escaped(target) + ":";
   for (const auto& source : sources) rule += " \\\n  " + escaped(source);
   WriteFile(path, rule + "\n");
+}
+
+void Stamp(const std::filesystem::path& stamp, const std::vector<std::filesystem::path>& sources) {
+  WriteDepfile(stamp.string() + ".d", stamp, sources);
+  WriteFile(stamp, "");
 }
 
 void PackContent(const std::filesystem::path& contentFolder, const std::filesystem::path& sounds,
@@ -311,9 +331,7 @@ void PackContent(const std::filesystem::path& contentFolder, const std::filesyst
     if (told.contains(code)) subtitles[code] += key.Text() + '=' + line.At(1).Text() + "\r\n";
   }
   for (const auto& [code, text] : subtitles) WriteFile(out / (code + "_english.txt"), text);
-  if (stamp.empty()) return;
-  WriteDepfile(stamp.string() + ".d", stamp, Sources(contentFolder, content, only));
-  WriteFile(stamp, "");
+  if (!stamp.empty()) Stamp(stamp, Sources(contentFolder, content, only));
 }
 
 }  // namespace pembrin::pack

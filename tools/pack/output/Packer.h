@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "pack/check/Notes.h"
+#include "pack/source/Content.h"
+
 namespace pembrin::pack {
 
 /// Turns the content folder into the application directory: every movie package, or `only` that one, and the subtitle
@@ -12,5 +15,14 @@ namespace pembrin::pack {
 void PackContent(const std::filesystem::path& content, const std::filesystem::path& sounds,
                  const std::filesystem::path& out, const std::string& only = {},
                  const std::filesystem::path& stamp = {}, const std::filesystem::path& sceneCode = {});
+
+/// Compiles every package's clips as packing does, and gives what the ledger check needs of each clip.
+std::map<std::string, ClipNotes> NoteContent(const Content& content, const std::filesystem::path& sounds);
+
+/// What a package may be made of: its own folders and those that no package claims, and the list of packages.
+std::vector<std::filesystem::path> Sources(const std::filesystem::path& root, const Content& content,
+                                           const std::string& package);
+/// Writes the stamp of a step, and beside it a depfile, as Ninja reads it, that names the files on which it depends.
+void Stamp(const std::filesystem::path& stamp, const std::vector<std::filesystem::path>& sources);
 
 }  // namespace pembrin::pack

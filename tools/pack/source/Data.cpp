@@ -27,9 +27,9 @@ Data Convert(const YAML::Node& node, const Place& file) {
 
 std::string Place::Folder() const { return file ? std::filesystem::path(*file).parent_path().string() : ""; }
 
-void Place::Fail(const std::string& what) const {
-  throw ContentError(fmt::format("content/{}:{}: {}", file ? *file : "", line, what));
-}
+std::string Place::Where() const { return fmt::format("content/{}:{}", file ? *file : "", line); }
+
+void Place::Fail(const std::string& what) const { throw ContentError(Where() + ": " + what); }
 
 Data Data::Load(const std::filesystem::path& root, const std::string& file) {
   const Place place{std::make_shared<std::string>(file)};

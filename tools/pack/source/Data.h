@@ -21,6 +21,8 @@ struct Place {
   int line = 0;
 
   std::string Folder() const;
+  /// "content/file:line", as a mistake there is reported.
+  std::string Where() const;
   [[noreturn]] void Fail(const std::string& what) const;
 };
 

@@ -110,8 +110,11 @@ class Compiler {
               .frames = clip_.frames,
               .control = film.control || clip_.button};
     look.extent = look.bounds;
-    look.lettered =
-        std::ranges::any_of(staging_.actors, [](const Actor& each) { return each.LookAt(each.first).lettered; });
+    for (const Actor& actor : staging_.actors) {
+      const Look& first = actor.LookAt(actor.first);
+      look.lettered = look.lettered || first.lettered;
+      if (!first.words.empty()) look.words += (look.words.empty() ? "" : " ") + first.words;
+    }
     look.symbol = staging_.workshop.library.AddClip(std::move(clip_), bounds);
     return look;
   }
@@ -168,6 +171,9 @@ class Compiler {
     node.entries.insert(node.entries.end(), staging_.entries.begin(), staging_.entries.end());
     node.mentions.insert(node.mentions.end(), staging_.mentions.begin(), staging_.mentions.end());
     node.raised.insert(node.raised.end(), staging_.raised.begin(), staging_.raised.end());
+    // A template's words are read where its instances are placed.
+    const Data* own = staging_.workshop.content.clips.Find(name);
+    if (!own || !(*own)["params"]) node.notes = NotesOf(staging_, !clip_.stopped);
   }
 
   void AddLabel(const Data& name, int frame) {

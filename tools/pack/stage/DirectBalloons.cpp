@@ -168,6 +168,7 @@ void DirectBalloons(Staging& staging) {
     if (speech.kind == "think") {
       const Data look = what.MadeMap({{"is", what.Made("thought")}, {"with", what.MadeMap({{"picture", what}})}});
       balloons.push_back(Float(staging, speech, LastFrameOf(staging, speech, 8), look, ThoughtSize, balloons));
+      staging.readings.push_back({speech.kind, "", speech.frame, balloons.back().last, what});
       continue;
     }
     const Data words = speech.kind == "say" ? staging.workshop.content.lines.Get(what).At(0) : what;
@@ -177,6 +178,7 @@ void DirectBalloons(Staging& staging) {
         {{"text", words}, {"size", what.Made(TextSize)}, {"inner", what.Made(size)}, {"outer", what.Made(outer)}});
     balloons.push_back(Float(staging, speech, last, what.MadeMap({{"is", what.Made("speech-balloon")}, {"with", with}}),
                              outer, balloons));
+    staging.readings.push_back({speech.kind, words.Text(), speech.frame, last, what});
     Talk(staging, speech, words, last);
     if (speech.kind != "say") continue;
     auto& line = *staging.clip.lines.emplace_back(std::make_unique<format::LabelT>());

@@ -113,6 +113,7 @@ void DirectNotice(Staging& staging, const Data& kind, const Data& given, int fra
         std::clamp(at.y, halfHeight, Screen.height - halfHeight)};
   actor.position.Set(frame, at);
   actor.scale.Set(frame, {scale, scale});
+  staging.readings.push_back({kind.Text(), text.Text(), frame, last, text});
 }
 
 }  // namespace pembrin::pack

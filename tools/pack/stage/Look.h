@@ -18,6 +18,7 @@ struct Look {
   Point offset;      ///< ...and its place there
   int frames = 1;    ///< of a clip
   bool lettered = false;
+  std::string words;     ///< what can be read on it: its text, a drawing's lettering, the words of a clip's first frame
   bool control = false;  ///< it holds a hit area
 
   bool IsNamed() const { return symbol.kind == format::Kind::Clip || symbol.kind == format::Kind::Text; }

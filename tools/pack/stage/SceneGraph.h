@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "pack/check/Notes.h"
 #include "pack/source/Content.h"
 
 namespace pembrin::pack {
@@ -19,6 +20,7 @@ class SceneGraph {
     std::vector<Data> mentions;      ///< words of its scene code, of which those that are scene keys it may start
     std::vector<Data> raised;        ///< failwords, as maps {word, retry, place}
     std::set<std::string> children;  ///< the named clips that it places
+    ClipNotes notes;                 ///< what the ledger check needs of it
   };
 
   /// While a clip is compiled, the clips that it asks for are its children.
@@ -38,6 +40,12 @@ class SceneGraph {
       for (const Data& fail : node.raised) fails.try_emplace(fail["word"].Text(), fail);
     }
     return fails;
+  }
+  /// What the ledger check needs of each clip, by clip.
+  std::map<std::string, ClipNotes> Notes() const {
+    std::map<std::string, ClipNotes> notes;
+    for (const auto& [clip, node] : nodes_) notes.emplace(clip, node.notes);
+    return notes;
   }
   /// Each episode's scene keys, with their clips.
   std::map<std::string, std::map<std::string, std::string>> Scenes() const {

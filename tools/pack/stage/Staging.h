@@ -81,9 +81,10 @@ class Staging {
   Camera camera;
   std::vector<Speech> speeches;
   std::vector<Step> steps;
-  std::vector<Data> entries;   ///< the scene keys and choice labels that its script may start
-  std::vector<Data> mentions;  ///< the arguments of its scene code, which may name scenes that the code starts
-  std::vector<Data> raised;    ///< the failwords that its script raises
+  std::vector<Data> entries;      ///< the scene keys and choice labels that its script may start
+  std::vector<Data> mentions;     ///< the arguments of its scene code, which may name scenes that the code starts
+  std::vector<Data> raised;       ///< the failwords that its script raises
+  std::vector<Reading> readings;  ///< its balloons and notices, as long as each is up
 
  private:
   Rect SetExtent(int frame);

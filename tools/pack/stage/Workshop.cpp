@@ -93,9 +93,10 @@ Workshop::LookPtr Workshop::LookOf(const Data& description) {
     if (look.puppet) description.Fail("a person cannot be tapped as such: put a `hit` with `tap: true` on them");
     const Point centre = Centre(look.bounds);
     const Rect area = look.bounds.Union(Rect{centre.x, centre.y}.Grown(SmallestTarget / 2));
-    const Rect bounds = look.bounds;
-    look = Plain(HitClip({}, area, &look));
-    look.bounds = bounds;
+    Look shown = std::move(look);
+    look = Plain(HitClip({}, area, &shown));
+    // What it shows is still what can be read on it, and what must not be mirrored.
+    std::tie(look.bounds, look.lettered, look.words) = std::tie(shown.bounds, shown.lettered, shown.words);
     look.control = true;
   }
   return looks_[key] = std::make_shared<Look>(std::move(look));
@@ -151,6 +152,7 @@ Look Workshop::DrawingLook(const Sheets::Drawing& drawing, const Data& descripti
   }
   Look look = Plain(library.AddDrawing(TintOf(description).Applied(picture.svg), picture.extent, drawing.place));
   look.lettered = picture.lettered;
+  look.words = picture.words;
   if (!picture.extent.Empty()) look.extent = picture.extent;
   return look;
 }
@@ -197,6 +199,7 @@ Look Workshop::TextLook(const Data& description) {
   if (description["shadow"].Truth()) look.shadow = add(Ink);
   look.shadowOffset = {std::max(2.0, text.size / 18.0), std::max(2.0, text.size / 15.0)};
   look.lettered = true;
+  look.words = text.text;
   return look;
 }
 
