@@ -16,6 +16,7 @@ struct Options {
   std::vector<std::string> subjects;
   std::set<int> frames;
   int from = 1, to = 0, count = 0, columns = 0, width = 0;
+  bool unnamed = false;  // frames are numbered only, for a viewer who is not to know the scene or its labels
 };
 
 struct Subject {
@@ -46,7 +47,7 @@ std::vector<int> FramesToShow(const Options& options, int length, int count) {
 
 // It plays straight through, without its scripts.
 void Photograph(Player& player, const Package& package, const Subject& subject, const std::vector<int>& frames,
-                const std::string& title, ContactSheet& sheet) {
+                const std::string& title, bool unnamed, ContactSheet& sheet) {
   const auto clip = Clip::Build(package.GetClip(subject.look->symbol.index), player.domain);
   clip->SetScale(subject.look->scale);
   // What is drawn about its origin is shown in the middle.
@@ -64,7 +65,8 @@ void Photograph(Player& player, const Package& package, const Subject& subject, 
     }
     played = std::max(played, frame);
     painter.Paint(player);
-    sheet.Add(painter.GetCanvas(), fmt::format("{} {}", frame, frame == frames.front() ? title : clip->CurrentLabel()));
+    const std::string caption = unnamed ? "" : frame == frames.front() ? title : std::string(clip->CurrentLabel());
+    sheet.Add(painter.GetCanvas(), caption.empty() ? std::to_string(frame) : fmt::format("{} {}", frame, caption));
   }
 }
 
@@ -82,7 +84,7 @@ void MakeSheet(const Options& options, const pack::Content& content, const std::
   Player player({}, {});
   for (const Subject& subject : subjects) {
     Photograph(player, *package, subject, FramesToShow(options, subject.look->frames, count), subject.name.Text(),
-               sheet);
+               options.unnamed, sheet);
   }
   std::string file = wanted + ".png";
   std::ranges::replace(file, '/', '-');
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
   app.add_option("--count", options.count, "Frames of each clip");
   app.add_option("--columns", options.columns);
   app.add_option("--width", options.width, "Of one frame, in pixels");
+  app.add_flag("--unnamed", options.unnamed, "Number the frames only, without the clip's name and labels");
   CLI11_PARSE(app, argc, argv);
   try {
     const pembrin::pack::Content content(options.content);
