@@ -129,7 +129,10 @@ Wyl_D3_Standoff:
     pembrin: {text: "", at: [300, 450]}
     ellie: {text: "", at: [900, 450]}
   beats:
-    standoff: {stop: true, path: [d, 4], code: [standoff, WylGrenadeCrossbow, WylGrenadeTaser, WylSniperCrossbow, WylSniperTaser]}
+    standoff:
+      stop: true
+      path: [d, 4]
+      two-part-pick: {key: Wyl, parts: {pembrin: {grenade: Grenade, sniper: Sniper}, ellie: {crossbow: Crossbow, taser: Taser}}}
 Wyl_D3_GrenadeCrossbow: {key: WylGrenadeCrossbow, frames: 3, beats: {3: {stop: true}}}
 Wyl_D3_GrenadeTaser: {key: WylGrenadeTaser, frames: 3, beats: {3: {stop: true}}}
 Wyl_D3_SniperTaser: {key: WylSniperTaser, frames: 3, beats: {3: {stop: true}}}

@@ -43,7 +43,8 @@ struct Helpers {
   static void StopFaderMusic(bool immediate = false);
 
   // A key stays taken, even after its sound has ended, until StopMusic frees it. `sound` is a sound class.
-  static void StartMusic(const std::string& key, const std::string& sound, double volume = 1, double startMs = 0);
+  static void StartMusic(const std::string& key, const std::string& sound, double volume = 1, double startMs = 0,
+                         int loops = 0);
   static void StartLoopedMusic(const std::string& key, const std::string& sound, double volume = 1);
   static void SetVolume(const std::string& key, double volume);
   static void StopMusic(const std::string& key);

@@ -78,8 +78,8 @@ void Helpers::StartFaderMusic(const std::shared_ptr<FaderSong>& theme) { fader.E
 
 void Helpers::StopFaderMusic(bool immediate) { fader.Ensure().Stop(immediate); }
 
-void Helpers::StartMusic(const std::string& key, const std::string& sound, double volume, double startMs) {
-  StartKeyed(key, sound, startMs, 0, volume);
+void Helpers::StartMusic(const std::string& key, const std::string& sound, double volume, double startMs, int loops) {
+  StartKeyed(key, sound, startMs, loops, volume);
 }
 
 void Helpers::StartLoopedMusic(const std::string& key, const std::string& sound, double volume) {

@@ -38,9 +38,18 @@ const CollectionPlan* EpisodeMain::PlanOf(const std::string& collection) const {
   return nullptr;
 }
 
-void EpisodeMain::SetupCollectible(Clip& clip, const std::string& collection) {
+void EpisodeMain::SetupCollectible(Clip& clip, const std::string& collection, bool counted) {
   const CollectionPlan* plan = PlanOf(collection);
   if (!plan) return;
+  if (!counted) {
+    // It looks taken once tapped, and is offered again at its next showing; nothing is kept of it.
+    return clip.On(PressOf(*plan), CollectListener, weak_from_this(), [this, &clip, &plan = *plan] {
+      clip.Off(PressOf(plan), CollectListener);
+      if (!plan.log_collected.empty()) Trace(plan.log_collected + clip.name);
+      plan.plays_on ? clip.Play() : LookTaken(clip, plan);
+      ShowCollected(plan, clip.name);
+    });
+  }
   if (collected[plan->name].contains(clip.name) && !plan->plays_on) {
     if (!plan->log_taken.empty()) Trace(plan->log_taken + clip.name);
     if (plan->taken_frame) return clip.GotoAndStop(plan->taken_frame);
@@ -74,17 +83,21 @@ void EpisodeMain::Collect(Clip& clip, const CollectionPlan& plan) {
     SaveToDisk();
   } else if (taken.insert(clip.name).second) {
     if (!plan.log_collected.empty()) Trace(plan.log_collected + clip.name);
-    if (plan.taken_frame) {
-      clip.Off(PressOf(plan), CollectListener);
-      clip.mouseEnabled = clip.mouseChildren = false;
-      clip.GotoAndStop(plan.taken_frame);
-    } else {
-      clip.visible = false;
-    }
+    LookTaken(clip, plan);
     ShowCollected(plan, clip.name);
     SaveToDisk();
   }
   WinIfAllTaken(plan);
+}
+
+void EpisodeMain::LookTaken(Clip& clip, const CollectionPlan& plan) {
+  if (!plan.taken_frame) {
+    clip.visible = false;
+    return;
+  }
+  clip.Off(PressOf(plan), CollectListener);
+  clip.mouseEnabled = clip.mouseChildren = false;
+  clip.GotoAndStop(plan.taken_frame);
 }
 
 void EpisodeMain::ShowCollected(const CollectionPlan& plan, const std::string& name) {

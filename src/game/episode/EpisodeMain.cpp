@@ -83,12 +83,14 @@ void EpisodeMain::StartScene(const std::string& key) {
   }
   scene->SetScale(episode.scale);
   AddChild(scene);
+  if (subsTarget_) LowerSubtitleLine(*subsTarget_);
   AddChild(subsTarget_);
   for (const auto& [collection, popUp] : residentPopUps_) AddChild(popUp);
 }
 
 void EpisodeMain::ShowFail(const std::string& failword, const std::string& retryLabel, const std::string& uniqueKey,
-                           bool counted) {
+                           bool counted, const std::string& handed) {
+  this->handed = handed;
   if (VupAne* bridge = classes_.Bridge()) bridge->showPacedInterstitial(FailsPerAdvert);
   if (counted) {
     uniqueFails.insert(uniqueKey.empty() ? failword : uniqueKey);
@@ -112,7 +114,13 @@ void EpisodeMain::UnlockAchievement(const std::string& achievement) {
 void EpisodeMain::DriveSub(const std::string& key) {
   if (!subsTarget_) return;
   const auto found = allSubs_.find(key);
-  subsTarget_->SetText(key.empty() || found == allSubs_.end() ? "" : found->second);
+  const bool empty = key.empty() || found == allSubs_.end() || found->second.empty();
+  subsTarget_->SetText(empty ? "" : found->second);
+  if (empty) LowerSubtitleLine(*subsTarget_);
+}
+
+void EpisodeMain::RaiseSub() {
+  if (subsTarget_) RaiseSubtitleLine(*subsTarget_);
 }
 
 void EpisodeMain::SetPath(const std::string& letter, int stage) {

@@ -28,14 +28,18 @@ class EpisodeMain : public Container {
   std::string mostRecentPath;        ///< the map position
   /// By collection, the instance names of those taken.
   std::map<std::string, std::set<std::string>, std::less<>> collected;
+  std::string handed;  ///< what the last fail handed to its screen, such as the seconds that a scene took
 
   /// Takes a key of the scene table or a choice label. Any other is logged, and the scene stays.
   virtual void StartScene(const std::string& key);
-  /// The fail is counted under `uniqueKey`, if that is given. One that is not `counted` is shown alone.
+  /// The fail is counted under `uniqueKey`, if that is given. One that is not `counted` is shown alone. `handed` is
+  /// kept for the screen to show.
   void ShowFail(const std::string& failword, const std::string& retryLabel = {}, const std::string& uniqueKey = {},
-                bool counted = true);
-  /// A key without a text empties the line.
+                bool counted = true, const std::string& handed = {});
+  /// A key without a text empties the line, and puts it back at the bottom.
   void DriveSub(const std::string& key);
+  /// Moves the line to the top of the stage, until it is emptied or a scene starts.
+  void RaiseSub();
   void SetPath(const std::string& letter, int stage);
   /// The code by which the episodes ahead know which ending was reached.
   void RecordEnding(const std::string& code) const;
@@ -61,8 +65,9 @@ class EpisodeMain : public Container {
   virtual void RefreshMap();
   int GetFailsByGroup(std::string_view group) const;
 
-  /// Makes a clip of a scene one of a collection, which a tap takes for good.
-  void SetupCollectible(Clip& clip, const std::string& collection);
+  /// Makes a clip of a scene one of a collection, which a tap takes for good. One that is not `counted` shows the
+  /// collection's pop-up at every tap, and is never taken.
+  void SetupCollectible(Clip& clip, const std::string& collection, bool counted = true);
   /// Records one of a collection by its id, as a scene's code finds it. Whether it is new.
   bool Take(const std::string& collection, const std::string& id);
 
@@ -114,6 +119,8 @@ class EpisodeMain : public Container {
   /// The collection's achievement, once all of it is taken.
   void WinIfAllTaken(const CollectionPlan& plan);
   void ShowCollected(const CollectionPlan& plan, const std::string& name);
+  /// Hides a taken one, or rests it on its frame `taken`.
+  static void LookTaken(Clip& clip, const CollectionPlan& plan);
 
   MenuModel* mainMenu_;
   SceneTable sceneTable_;

@@ -27,8 +27,19 @@ Subtitles ReadSubtitles(const std::string& episodeCode, const std::string& langu
   return file ? ParseSubtitles(ToText(*file), forgives) : Subtitles{};
 }
 
+namespace {
+
+constexpr double AboveBottom = 120, BelowTop = 25;
+
+}  // namespace
+
+void LowerSubtitleLine(TextField& line) {
+  line.SetPosition(line.GetPose().position.x, Stage::StageHeight - AboveBottom);
+}
+
+void RaiseSubtitleLine(TextField& line) { line.SetPosition(line.GetPose().position.x, BelowTop); }
+
 std::shared_ptr<TextField> NewSubtitleLine(double width, double height) {
-  constexpr double AboveBottom = 120;
   auto line = std::make_shared<TextField>();
   line->name = "subsTarget";
   line->mouseEnabled = false;

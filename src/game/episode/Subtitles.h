@@ -18,5 +18,8 @@ Subtitles ReadSubtitles(const std::string& episodeCode, const std::string& langu
 
 /// An empty subtitle line, placed at the bottom of the stage.
 std::shared_ptr<TextField> NewSubtitleLine(double width, double height);
+/// To the bottom of the stage, and to its top.
+void LowerSubtitleLine(TextField& line);
+void RaiseSubtitleLine(TextField& line);
 
 }  // namespace pembrin

@@ -31,6 +31,7 @@ int RankOf(format::Op op) {
   using enum format::Op;
   switch (op) {
     case Clear:
+    case RaiseSubtitle:
       return 0;
     case Cue:
       return 1;
@@ -46,6 +47,7 @@ int RankOf(format::Op op) {
     case Silence:
       return 5;
     case Code:
+    case StopChildren:
       return 6;
     case Ending:
     case Choice:
@@ -66,6 +68,10 @@ int RankOf(format::Op op) {
     case UnlockOnTap:
     case Collect:
     case ShowCollected:
+    case Pick:
+    case Replay:
+    case Pointer:
+    case HandedText:
       return 7;
     case Disarm:
       return 8;

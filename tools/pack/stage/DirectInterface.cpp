@@ -49,7 +49,8 @@ void ScriptChoice(Staging& staging, const Data& order, int frame, int until) {
       std::ranges::count_if(options.Entries(), [&](const auto& entry) { return bool(outcomeOf(entry.second)); });
   if (given == 0 && !order["also"]) return;  // armed by code of the scene's own
   const bool timed = order["timed"].Truth() || until > frame;
-  std::vector<std::string> args;
+  // A choice that waits takes only whether a press keeps the subtitle line.
+  std::vector<std::string> args{order["keep-line"].Truth() ? "1" : "0"};
   if (timed) args = WindowOf(order, order["closes"] ? FrameIn(order["closes"], staging.Frames()) : 0);
   for (const auto& [name, option] : options.Entries()) {
     if (!outcomeOf(option)) option.Fail("write an option as [picture, Label, outcome], like the others");
@@ -62,7 +63,7 @@ void ScriptChoice(Staging& staging, const Data& order, int frame, int until) {
 }  // namespace
 
 void DirectChoice(Staging& staging, const Data& order, int frame) {
-  order.Allow("options until timed buttons y card press plain silence closes also");
+  order.Allow("options until timed buttons y card press plain silence closes also keep-line");
   const int until = order["until"] ? FrameIn(order["until"], staging.Frames()) : frame;
   const Data options = order["options"];
   const double count = double(options.Entries().size()), row = order["y"].Number(CardRow);
@@ -89,6 +90,10 @@ void DirectChoice(Staging& staging, const Data& order, int frame) {
                                   Depths::Choice);
   const double side = row > Screen.height / 2 ? -1 : 1;
   bar.position.Set(frame, {Screen.width / 2, row + side * (CardHeight / 2 + 34)});
+}
+
+void PlaceStandardButtons(Staging& staging, const Data& order, int frame) {
+  PlaceButtons(staging, order.MadeMap({}), frame, staging.Frames());
 }
 
 void DirectNotice(Staging& staging, const Data& kind, const Data& given, int frame) {

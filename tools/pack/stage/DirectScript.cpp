@@ -33,14 +33,16 @@ void Fail(Staging& staging, const Data& order, int frame) {
   const Data word = order.IsMap() ? order.Required("word") : order.IsList() ? order.At(0) : order;
   const Data retry = order.IsMap() ? order["retry"] : order.IsList() ? order.At(1) : Data();
   const Data counts = order.IsMap() ? order["counts"] : Data();
-  if (order.IsMap()) order.Allow("word retry counts place");
+  const Data hands = order.IsMap() ? order["hands"] : Data();
+  if (order.IsMap()) order.Allow("word retry counts place hands");
   if (order.IsList() && order.Items().size() > 2) order.Fail("write a fail as [failword, retry]");
+  if (hands && !hands.Is("time")) hands.Fail("a fail hands its screen the `time` since the clip's frame 1");
   if (counts.Is("none")) {
-    staging.Script(frame, Op::Fail, {word.Text(), retry.Text(""), "", "uncounted"}, word);
+    staging.Script(frame, Op::Fail, {word.Text(), retry.Text(""), "", "uncounted", hands.Text("")}, word);
     if (retry) staging.entries.push_back(retry);
     return;
   }
-  staging.Script(frame, Op::Fail, {word.Text(), retry.Text(""), counts.Text("")}, word);
+  staging.Script(frame, Op::Fail, {word.Text(), retry.Text(""), counts.Text(""), "", hands.Text("")}, word);
   // The map counts it at the place that it names, or else at the place that its retry starts.
   const Data place = order.IsMap() ? order["place"] : Data();
   staging.raised.push_back(word.MadeMap({{"word", word}, {"retry", retry}, {"place", place}}));
@@ -83,21 +85,29 @@ void Ending(Staging& staging, const Data& order, int frame) {
   if (!order.Truth()) return;
   const Data credits = order.IsMap() ? order : Data();
   credits.Allow("next menu transition soundtrack achievement");
-  const std::string transition = credits["transition"].Text("transition");
-  if (!staging.HasLabel(transition)) order.Fail("the credits have no label '" + transition + "'");
+  // The last episode's credits lead to no next one: `next: none`.
+  const std::string next = credits["next"].Is("none") ? "" : credits["next"].Text("nextbutton");
+  const std::string transition = next.empty() ? "" : credits["transition"].Text("transition");
+  if (!next.empty() && !staging.HasLabel(transition)) order.Fail("the credits have no label '" + transition + "'");
   staging.Script(frame, Op::Ending,
-                 {credits["next"].Text("nextbutton"), credits["menu"].Text("menu"), transition,
-                  Flag(credits["soundtrack"].Truth(true)), credits["achievement"].Text("")},
+                 {next, credits["menu"].Text("menu"), transition, Flag(credits["soundtrack"].Truth(true)),
+                  credits["achievement"].Text("")},
                  order);
 }
 
-// Music that outlasts the scene: `keep-music: {sound, volume, as}`, stopped by a later scene under its key.
+// Music that outlasts the scene: `keep-music: {sound, volume, as, from, loops}`, stopped by a later scene under its
+// key. It starts `from` so many seconds in, and plays `loops` more times after the first.
 void KeepMusic(Staging& staging, const Data& order, int frame) {
-  order.Allow("sound volume as");
+  order.Allow("sound volume as from loops");
   const Data sound = order.Required("sound");
   staging.workshop.library.AddSound(sound);
+  const double from = order["from"].Number(0), loops = order["loops"].Number(0);
+  if (from < 0) order["from"].Fail("music starts at its beginning or later");
+  if (loops < 0 || loops != std::floor(loops)) order["loops"].Fail("a count of loops is a whole number");
   staging.Script(frame, Op::Music,
-                 {sound.Text(), fmt::format("{}", order["volume"].Number(1)), order["as"].Text(sound.Text())}, order);
+                 {sound.Text(), fmt::format("{}", order["volume"].Number(1)), order["as"].Text(sound.Text()),
+                  fmt::format("{}", from * 1000), std::to_string(int(loops))},
+                 order);
 }
 
 void StopMusic(Staging& staging, const Data& keys, int frame) {
@@ -109,7 +119,7 @@ void StopMusic(Staging& staging, const Data& keys, int frame) {
 void Options(Staging& staging, const Data& order, int frame) {
   std::vector<std::string> args = WindowOf(order, 0);
   for (const auto& [button, outcome] : order.Entries()) {
-    if (!button.Is("press") && !button.Is("plain") && !button.Is("silence")) AddOutcome(staging, args, button, outcome);
+    if (!WindowKeys().contains(button.Text())) AddOutcome(staging, args, button, outcome);
   }
   staging.Script(frame, Op::Timed, std::move(args), order);
 }
@@ -127,8 +137,9 @@ void Skip(Staging& staging, const Data& order, int frame) {
 // one under a name of its own, and a map such as a fail screen's `{kez_ach: {icon: icon-star, as: achievements}}`
 // names it with `as`.
 void Arm(Staging& staging, const Data& order, int frame) {
+  if (order.Is("placed")) PlaceStandardButtons(staging, order, frame);
   if (!order.IsMap()) {
-    if (order.Truth()) staging.Script(frame, Op::Buttons, {}, order);
+    if (order.Truth() || order.Is("placed")) staging.Script(frame, Op::Buttons, {}, order);
     return;
   }
   for (const auto& [child, given] : order.Entries()) {
@@ -183,12 +194,17 @@ void FirstFrameOnly(const Data& order, int frame) {
 }
 
 // A gag that waits on frame 1 for its child to be pressed, and then on frame 2: `press-gag: donut` or
-// `press-gag: {child: pokebutt, on: down}`.
+// `press-gag: {child: pokebutt, on: down}`. With `key: f`, typing that letter, in either case, does as much.
 void PressGag(Staging& staging, const Data& order, int frame) {
   FirstFrameOnly(order, frame);
   const Data child = order.IsMap() ? order.Required("child") : order;
-  if (order.IsMap()) order.Allow("child on");
-  staging.Script(frame, Op::PressGag, {child.Text(), PressOf(order.IsMap() ? order["on"] : Data())}, order);
+  if (order.IsMap()) order.Allow("child on key");
+  const Data key = order.IsMap() ? order["key"] : Data();
+  if (key && (key.Text().size() != 1 || !std::isalnum(static_cast<unsigned char>(key.Text()[0])))) {
+    key.Fail("a press gag's key is one letter or digit");
+  }
+  staging.Script(frame, Op::PressGag, {child.Text(), PressOf(order.IsMap() ? order["on"] : Data()), key.Text("")},
+                 order);
 }
 
 // A clip that is a button by itself, resting on frames 2 and 10: `own-button: menu`, `own-button: bios`,
@@ -234,12 +250,16 @@ void UnlockOnTap(Staging& staging, const Data& order, int frame) {
   }
 }
 
-// One of the episode's collectibles: `collect: donuts`.
-void Collect(Staging& staging, const Data& collection, int frame) {
+// One of the episode's collectibles: `collect: donuts`. `collect: {of: vostles, counted: false}` is one that plays
+// its collection's pop-up at every tap and is never taken, saved or counted.
+void Collect(Staging& staging, const Data& order, int frame) {
+  if (order.IsMap()) order.Allow("of counted");
+  const Data collection = order.IsMap() ? order.Required("of") : order;
   if (!staging.episode["collections"][collection.Text()]) {
     collection.Fail("the episode has no collection '" + collection.Text() + "'");
   }
-  staging.Script(frame, Op::Collect, {collection.Text()}, collection);
+  const bool counted = !order.IsMap() || order["counted"].Truth(true);
+  staging.Script(frame, Op::Collect, {collection.Text(), counted ? "" : "uncounted"}, order);
 }
 
 // Code of the game's own for a scene with state of its own: `code: hand-pointer` or `code: [name, argument, ...]`. An
@@ -255,6 +275,60 @@ void Code(Staging& staging, const Data& order, int frame) {
     staging.mentions.push_back(item);
   }
   staging.Script(frame, Op::Code, std::move(args), order);
+}
+
+// A line's subtitle without a balloon, for a voice that is not seen: `cue: key`, until the next cue or `clear`.
+void Cue(Staging& staging, const Data& key, int frame) {
+  staging.workshop.content.lines.Get(key);
+  staging.Script(frame, Op::Cue, {key.Text()}, key);
+}
+
+// Two who each pick one of their own pair of buttons; the second pick starts the scene whose key is `key` followed by
+// the words of both picks, in the order of `parts`. A text field named after a part shows its pick.
+//   two-part-pick: {key: Wyl, parts: {pembrin: {grenade: Grenade, sniper: Sniper}, ellie: {crossbow: Crossbow, taser:
+//   Taser}}}
+void Pick(Staging& staging, const Data& order, int frame) {
+  order.Allow("key parts");
+  const Data key = order.Required("key"), parts = order.Required("parts");
+  if (parts.Entries().size() != 2) parts.Fail("a pick has two parts");
+  std::vector<std::string> args{key.Text()};
+  std::vector<std::string> keys{key.Text()};
+  for (const auto& [part, buttons] : parts.Entries()) {
+    if (buttons.Entries().size() < 2) buttons.Fail("a part of a pick offers two buttons or more");
+    args.insert(args.end(), {part.Text(), std::to_string(buttons.Entries().size())});
+    std::vector<std::string> longer;
+    for (const auto& [button, word] : buttons.Entries()) {
+      args.insert(args.end(), {button.Text(), word.Text()});
+      for (const std::string& begun : keys) longer.push_back(begun + word.Text());
+    }
+    keys = std::move(longer);
+  }
+  // Each key that two picks can make must lead to a scene.
+  for (const std::string& each : keys) staging.entries.push_back(key.Made(each));
+  staging.Script(frame, Op::Pick, std::move(args), order);
+}
+
+// A button that plays the clip from a label at every tap, as often as it is tapped: `replay: {button: fd, from: run}`.
+void Replay(Staging& staging, const Data& order, int frame) {
+  order.Allow("button from");
+  const Data label = order.Required("from");
+  RequireLabel(staging, label);
+  staging.Script(frame, Op::Replay, {order.Required("button").Text(), label.Text()}, order);
+}
+
+// `system-pointer: hidden` hides the system's pointer until `system-pointer: shown`, or until the clip leaves the
+// stage.
+void Pointer(Staging& staging, const Data& order, int frame) {
+  if (!order.Is("hidden") && !order.Is("shown")) order.Fail("the pointer is hidden or shown");
+  staging.Script(frame, Op::Pointer, {order.Text()}, order);
+}
+
+// Stops clips below this one, each by its path of instance names: `stop-children: [ball, bg.sun]`. A clip's own stop
+// does not stop them.
+void StopChildren(Staging& staging, const Data& paths, int frame) {
+  std::vector<std::string> args;
+  for (const Data& path : paths.Items()) args.push_back(path.Text());
+  staging.Script(frame, Op::StopChildren, std::move(args), paths);
 }
 
 using Director = void (*)(Staging&, const Data&, int);
@@ -292,7 +366,14 @@ const std::map<std::string, Director, std::less<>>& Directors() {
                                                                       {"soundtrack-toggle", SoundtrackToggle},
                                                                       {"unlock-on-tap", UnlockOnTap},
                                                                       {"collect", Collect},
-                                                                      {"code", Code}};
+                                                                      {"code", Code},
+                                                                      {"cue", Cue},
+                                                                      {"raise-subtitle", WhenTrue<Op::RaiseSubtitle>},
+                                                                      {"two-part-pick", Pick},
+                                                                      {"replay", Replay},
+                                                                      {"system-pointer", Pointer},
+                                                                      {"stop-children", StopChildren},
+                                                                      {"handed-text", OnChild<Op::HandedText>}};
   return directors;
 }
 
@@ -309,8 +390,13 @@ std::string PressOf(const Data& press) {
 }
 
 std::vector<std::string> WindowOf(const Data& order, int closes) {
-  return {PressOf(order["press"]), Flag(order["plain"].Truth()), Flag(order["silence"].Truth()),
-          std::to_string(closes)};
+  return {PressOf(order["press"]), Flag(order["plain"].Truth()), Flag(order["silence"].Truth()), std::to_string(closes),
+          Flag(order["keep-line"].Truth())};
+}
+
+const std::set<std::string, std::less<>>& WindowKeys() {
+  static const std::set<std::string, std::less<>> keys{"press", "plain", "silence", "keep-line"};
+  return keys;
 }
 
 bool IsScriptKey(const Data& key) { return key.IsScalar() && Directors().contains(key.Text()); }

@@ -16,9 +16,14 @@ void DirectScript(Staging& staging, const Data& key, const Data& order, int fram
 const std::set<std::string, std::less<>>& ButtonRoles();
 /// `click` or `down`, for a key that says how a press counts and may be absent; fails on anything else.
 std::string PressOf(const Data& press);
-/// The leading arguments of a "timed" step: how a press counts, `plain` (no button looks), `silence`, and the frame
-/// that closes the options, 0 for none.
+/// The leading arguments of a "timed" step: how a press counts, `plain` (no button looks), `silence`, the frame
+/// that closes the options, 0 for none, and `keep-line` (a press that starts a scene leaves the subtitle line as it
+/// is).
 std::vector<std::string> WindowOf(const Data& order, int closes);
+/// The keys of an order that WindowOf reads, beside its options.
+const std::set<std::string, std::less<>>& WindowKeys();
+/// Places the episode's standard buttons on the screen, as a choice does, until the clip's end.
+void PlaceStandardButtons(Staging& staging, const Data& order, int frame);
 /// Adds an option's button and what it leads to, a label of the clip or a scene, to a step's arguments.
 void AddOutcome(Staging& staging, std::vector<std::string>& args, const Data& button, const Data& outcome);
 

@@ -1,10 +1,13 @@
 // The steps that arm something for the player to press.
 
+#include <numeric>
+
 #include "game/Ach/AchMain.h"
 #include "game/Bios/BiosMain.h"
 #include "game/common/Helpers.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "runtime/Player.h"
+#include "runtime/text/TextField.h"
 
 namespace pembrin {
 namespace {
@@ -77,7 +80,11 @@ SceneScript& SceneScript::StandardButtons(int frame, const std::string& menu) {
 }
 
 SceneScript& SceneScript::Choice(int frame, const Path& path, const std::vector<Option>& options) {
-  return Stop(frame).StandardButtons(frame).SetPath(frame, path).Options(frame, options);
+  return Choice(frame, ChoiceWindow{.path = path}, options);
+}
+
+SceneScript& SceneScript::Choice(int frame, const ChoiceWindow& window, const std::vector<Option>& options) {
+  return Stop(frame).StandardButtons(frame).Timed(frame, {.path = window.path, .keepsLine = window.keepsLine}, options);
 }
 
 SceneScript& SceneScript::Timed(int frame, const ChoiceWindow& window, const std::vector<Option>& options) {
@@ -87,12 +94,12 @@ SceneScript& SceneScript::Timed(int frame, const ChoiceWindow& window, const std
 
   SetPath(frame, window.path);
   for (const Option& option : options) {
-    const auto choose = [buttons, silence = window.silence, outcome = option.outcome](EpisodeMain& main, Clip& scene) {
+    const auto choose = [buttons, window, outcome = option.outcome](EpisodeMain& main, Clip& scene) {
       DisarmChildren(scene, buttons);
-      if (silence) Player::Get().sounds.StopAll();
+      if (window.silence) Player::Get().sounds.StopAll();
       if (const Label* label = std::get_if<Label>(&outcome)) return scene.GotoAndPlay(label->name);
-      // The line of the scene left behind would stand over the next one.
-      main.DriveSub("");
+      // The line of the scene left behind would stand over the next one, unless it is meant to.
+      if (!window.keepsLine) main.DriveSub("");
       main.StartScene(std::get<std::string>(outcome));
     };
     if (!window.plain) Button(frame, option.button);
@@ -116,6 +123,42 @@ SceneScript& SceneScript::Skip(int frame, const std::string& button, const std::
   return Button(frame, button, WithController(skip)).NeedsLabel(frame, label);
 }
 
+SceneScript& SceneScript::Pick(int frame, const std::string& key, const std::vector<PickPart>& parts) {
+  ClipScripts::Uses uses;
+  for (const PickPart& part : parts) {
+    for (const auto& [button, word] : part.buttons) uses.children.push_back(button);
+  }
+  const auto arm = [key, parts, controller = style_.controller](Clip& scene) {
+    const auto picks = std::make_shared<std::vector<std::string>>(parts.size());
+    const auto show = [&scene](const PickPart& part, const std::string& word) {
+      if (auto* field = scene.Child<TextField>(part.field)) field->SetText(word);
+    };
+    for (size_t side = 0; side < parts.size(); ++side) {
+      show(parts[side], "");
+      for (const auto& choice : parts[side].buttons) {
+        Clip* button = scene.Expect(choice.first);
+        if (!button) continue;
+        Helpers::CreateButton(button);
+        const auto pick = [&scene, key, parts, picks, show, controller, side, name = choice.first,
+                           word = choice.second] {
+          for (const auto& [other, unused] : parts[side].buttons)
+            Helpers::MarkSelected(scene.Child(other), other == name);
+          (*picks)[side] = word;
+          show(parts[side], word);
+          if (std::ranges::any_of(*picks, &std::string::empty)) return;
+          if (EpisodeMain* main = controller()) main->StartScene(std::accumulate(picks->begin(), picks->end(), key));
+        };
+        button->On(Event::Click, Action, scene.weak_from_this(), pick);
+      }
+    }
+  };
+  return Do(frame, arm, std::move(uses));
+}
+
+SceneScript& SceneScript::Replay(int frame, const std::string& button, const std::string& label) {
+  return Button(frame, button, [label](Clip& scene) { scene.GotoAndPlay(label); }).NeedsLabel(frame, label);
+}
+
 SceneScript& SceneScript::UnlockOnTap(int frame, const std::string& child, const std::string& achievement) {
   return On(frame, child, Event::Click, [achievement](Clip& scene) { UnlockAchievement(scene, achievement); });
 }
@@ -124,12 +167,21 @@ SceneScript& SceneScript::Ending(int frame, const Credits& credits) {
   Stop(frame).Tell(frame, [](EpisodeMain& main, Clip&) { main.UnlockNextGame(); });
   if (!credits.achievement.empty()) Unlock(frame, credits.achievement);
   if (credits.soundtrack) Button(frame, "soundtrack");
-  return Options(frame, {{credits.next, Label{credits.transition}}}).StandardButtons(frame, credits.menu);
+  if (!credits.next.empty()) Options(frame, {{credits.next, Label{credits.transition}}});
+  return StandardButtons(frame, credits.menu);
 }
 
-SceneScript& SceneScript::PressGag(const std::string& child, std::string_view event) {
-  return Stops({1, 2}).On(1, child, event, [](Clip& gag) {
+SceneScript& SceneScript::PressGag(const std::string& child, std::string_view event, char key) {
+  const auto fire = [](Clip& gag) {
     if (gag.CurrentFrame() == 1) gag.GotoAndPlay(2);
+  };
+  Stops({1, 2}).On(1, child, event, fire);
+  if (!key) return *this;
+  // The stage hears every key; the listener ends with the gag.
+  return Do(1, [key, fire](Clip& gag) {
+    Player::Get().stage->On(Event::KeyDown, "press gag", gag.weak_from_this(), [&gag, key, fire](Event& typed) {
+      if (gag.GetStage() && std::tolower(typed.charCode) == std::tolower(key)) fire(gag);
+    });
   });
 }
 

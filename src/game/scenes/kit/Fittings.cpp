@@ -46,6 +46,13 @@ SceneScript& SceneScript::FailText(int frame, const std::string& child) {
   return Do(frame, show, {.children = {child}});
 }
 
+SceneScript& SceneScript::HandedText(int frame, const std::string& field) {
+  const auto fill = [field](EpisodeMain& main, Clip& clip) {
+    if (auto* text = clip.Expect<TextField>(field)) text->SetText(main.handed);
+  };
+  return Tell(frame, fill, {.children = {field}});
+}
+
 SceneScript& SceneScript::LayoutFor(int frame, const std::string& failword, const std::string& label) {
   const auto choose = [failword, label](Clip& screen) {
     if (screen.Property("failwordLabel") == failword) screen.GotoAndPlay(label);
@@ -61,8 +68,10 @@ SceneScript& SceneScript::MapRefresh(int frame) {
   return Tell(frame, [](EpisodeMain& main, Clip&) { main.RefreshMap(); });
 }
 
-SceneScript& SceneScript::Collect(int frame, const std::string& collection) {
-  return Tell(frame, [collection](EpisodeMain& main, Clip& clip) { main.SetupCollectible(clip, collection); });
+SceneScript& SceneScript::Collect(int frame, const std::string& collection, bool counted) {
+  return Tell(frame, [collection, counted](EpisodeMain& main, Clip& clip) {
+    main.SetupCollectible(clip, collection, counted);
+  });
 }
 
 SceneScript& SceneScript::ShowCollected(int frame, const std::string& name, const std::string& count) {

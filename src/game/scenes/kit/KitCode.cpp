@@ -21,21 +21,7 @@ void AddKitCode(SceneCodeBook& book) {
   // `code: [stop-loops, ship.aa, bg2.bg.chains, ...]` stops clips below this one, each named by its path of instance
   // names, where a scene's own machinery must stand still. A name that leads nowhere is logged.
   book["stop-loops"] = [](SceneScript& clip, int frame, const std::vector<std::string>& paths) {
-    clip.Do(frame, [paths](Clip& self) {
-      for (const std::string& path : paths) {
-        Container* at = &self;
-        for (size_t from = 0; at && from <= path.size();) {
-          const size_t dot = std::min(path.find('.', from), path.size());
-          at = at->Child<Container>(std::string_view(path).substr(from, dot - from));
-          from = dot + 1;
-        }
-        if (Clip* loop = at ? at->AsClip() : nullptr) {
-          loop->Stop();
-        } else {
-          Trace("no clip " + path + " to stop");
-        }
-      }
-    });
+    clip.StopChildren(frame, paths);
   };
   // `code: [set-volume, key, 0.3]` turns music that is kept under that key up or down.
   book["set-volume"] = [](SceneScript& clip, int frame, const std::vector<std::string>& arguments) {

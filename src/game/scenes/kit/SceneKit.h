@@ -44,6 +44,13 @@ struct ChoiceWindow {
   bool plain = false;      ///< the options get no button looks
   bool silence = false;    ///< a press stops every sound
   int closes = 0;          ///< the frame that disarms the options; 0 leaves it to the art to take them away
+  bool keepsLine = false;  ///< a press that starts a scene leaves the subtitle line as it is
+};
+
+/// One of the two parts of a pick: the text field that shows it, and its buttons with the word that each picks.
+struct PickPart {
+  std::string field;
+  std::vector<std::pair<std::string, std::string>> buttons;
 };
 
 /// The frame on which the credits wait.
@@ -54,6 +61,9 @@ struct Credits {
   bool soundtrack = true;   ///< there is a `soundtrack` button, which only has looks
   std::string achievement;  ///< won on this very frame
 };
+
+/// What a fail hands to its screen.
+enum class Handed { Nothing, Time };
 
 /// Writes the frame scripts of one clip class. Every step begins with its frame; the steps of one frame run in the
 /// order written, and each declares what it needs of the content. The stagings' scripts are made of these steps
@@ -87,6 +97,8 @@ class SceneScript {
   // Subtitles.
   SceneScript& Cue(int frame, const std::string& key);
   SceneScript& Clear(int frame);
+  /// Moves the line to the top of the stage, until the next clear or scene start.
+  SceneScript& RaiseSubtitle(int frame);
 
   // Progress.
   SceneScript& SetPath(int frame, const Path& path);
@@ -94,15 +106,18 @@ class SceneScript {
   SceneScript& Unlock(int frame, const std::string& achievement);
   SceneScript& SilentBio(int frame, const std::string& bio);
 
-  // Music that outlasts its scene. `key` is the sound's name unless given.
-  SceneScript& StartMusic(int frame, const std::string& sound, double volume, const std::string& key = {});
+  // Music that outlasts its scene. `key` is the sound's name unless given. It starts `startMs` in, and plays `loops`
+  // more times after the first.
+  SceneScript& StartMusic(int frame, const std::string& sound, double volume, const std::string& key = {},
+                          double startMs = 0, int loops = 0);
   SceneScript& StopMusic(int frame, const std::string& key);
   SceneScript& StopAllSounds(int frame);
 
   // Ways out of a scene.
-  /// The scene plays on beneath the fail screen until a `Stop`.
+  /// The scene plays on beneath the fail screen until a `Stop`. With `Handed::Time`, the screen is handed the seconds
+  /// since the scene's frame 1.
   SceneScript& Fail(int frame, const std::string& failword, const std::string& retryLabel = {},
-                    const std::string& uniqueKey = {}, bool counted = true);
+                    const std::string& uniqueKey = {}, bool counted = true, Handed handed = Handed::Nothing);
   /// Stops and starts another scene.
   SceneScript& Transition(int frame, const std::string& sceneKey);
   /// Stops, lets the menu offer the next episode, and arms the credits' buttons.
@@ -114,6 +129,11 @@ class SceneScript {
   /// Stops, arms the standard buttons, records the path and arms the options.
   SceneScript& Choice(int frame, const Path& path, const std::vector<Option>& options);
   SceneScript& Choice(int frame, const std::vector<Option>& options) { return Choice(frame, Path{}, options); }
+  /// The same, with the window's `path` and `keepsLine`.
+  SceneScript& Choice(int frame, const ChoiceWindow& window, const std::vector<Option>& options);
+  /// Two parts, each of buttons of which one is picked; the second pick starts the scene `key` followed by both words.
+  /// A pick replaces the other of its part, and shows in the part's text field.
+  SceneScript& Pick(int frame, const std::string& key, const std::vector<PickPart>& parts);
   /// Arms the options while the scene plays on. The first press disarms them all; one that starts a scene empties the
   /// subtitle line.
   SceneScript& Timed(int frame, const ChoiceWindow& window, const std::vector<Option>& options);
@@ -138,10 +158,17 @@ class SceneScript {
   SceneScript& On(int frame, const std::string& child, std::string_view event, const Script& action);
   /// A tap on the child wins an achievement.
   SceneScript& UnlockOnTap(int frame, const std::string& child, const std::string& achievement);
+  /// A button that plays the clip from the label at every tap.
+  SceneScript& Replay(int frame, const std::string& button, const std::string& label);
+  /// Hides the system's pointer, or shows it again. One hidden shows again when the clip leaves the stage.
+  SceneScript& ShowPointer(int frame, bool shown);
+  /// Stops clips below this one, each named by its path of instance names (`bg2.bg.chains`). One not there is logged.
+  SceneScript& StopChildren(int frame, const std::vector<std::string>& paths);
 
   // Whole clips.
-  /// Waits on frame 1 until the child is pressed, and then on frame 2.
-  SceneScript& PressGag(const std::string& child, std::string_view event = Event::Click);
+  /// Waits on frame 1 until the child is pressed, or the key typed, and then on frame 2. `key` is a letter or digit,
+  /// in either case, or none.
+  SceneScript& PressGag(const std::string& child, std::string_view event = Event::Click, char key = 0);
   /// A clip that makes itself a button on its first frame, and rests on frames 2 and 10.
   SceneScript& OwnButton(const std::function<void(EpisodeMain&)>& action);
   /// Links to the tracks, such as `intro`, `credits` and `fullsoundtrack`. Their addresses are build settings, such as
@@ -159,6 +186,8 @@ class SceneScript {
   /// Plays from the label if the screen is shown for that failword.
   SceneScript& LayoutFor(int frame, const std::string& failword, const std::string& label);
   SceneScript& RetryButton(int frame, const std::string& child);
+  /// Writes what the fail handed to its screen into the text field.
+  SceneScript& HandedText(int frame, const std::string& field);
 
   // Maps.
   /// Arms the nodes of a path ("" for the places that lie on no path) that the clip shows.
@@ -167,8 +196,9 @@ class SceneScript {
   SceneScript& MapRefresh(int frame);
 
   // Collectibles.
-  /// Makes the clip one of the episode's collection of that name.
-  SceneScript& Collect(int frame, const std::string& collection);
+  /// Makes the clip one of the episode's collection of that name. One not `counted` plays the pop-up at every tap, and
+  /// is never taken.
+  SceneScript& Collect(int frame, const std::string& collection, bool counted = true);
   /// Of a collection's pop-up: sends the child `name` to the label of the one collected, and `count` to the frame of
   /// the number collected.
   SceneScript& ShowCollected(int frame, const std::string& name, const std::string& count);

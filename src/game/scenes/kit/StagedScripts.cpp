@@ -39,6 +39,20 @@ std::vector<Option> OptionsOf(const Args& args, size_t first) {
   return options;
 }
 
+// From the argument `first` on, each part of a pick: its name, the number of its buttons, and each button with its
+// word.
+std::vector<PickPart> PartsOf(const Args& args, size_t first) {
+  std::vector<PickPart> parts;
+  for (size_t at = first; at + 1 < args.size();) {
+    PickPart& part = parts.emplace_back(PickPart{Text(args, at), {}});
+    const size_t count = size_t(std::max(0, Number(Text(args, at + 1))));
+    for (at += 2; count > part.buttons.size() && at + 1 < args.size(); at += 2) {
+      part.buttons.emplace_back(Text(args, at), Text(args, at + 1));
+    }
+  }
+  return parts;
+}
+
 int FigureOf(std::string_view name, const EpisodeMain& main) {
   if (name == "shown") return main.totalFailCount;
   return name == "endings" ? main.EndingCount() : main.uniqueFailCount;
@@ -84,7 +98,8 @@ Reader ReaderOf(format::Op op) {
       return [](const Reading& step) { step.script.Cue(step.frame, step.Text(0)); };
     case Fail:
       return [](const Reading& step) {
-        step.script.Fail(step.frame, step.Text(0), step.Text(1), step.Text(2), step.Text(3) != "uncounted");
+        step.script.Fail(step.frame, step.Text(0), step.Text(1), step.Text(2), step.Text(3) != "uncounted",
+                         step.Text(4) == "time" ? Handed::Time : Handed::Nothing);
       };
     case Start:
       return [](const Reading& step) { step.script.Transition(step.frame, step.Text(0)); };
@@ -110,22 +125,26 @@ Reader ReaderOf(format::Op op) {
       return [](const Reading& step) { step.script.NextGame(step.frame); };
     case Music:
       return [](const Reading& step) {
-        step.script.StartMusic(step.frame, step.Text(0), std::stod(step.Text(1)), step.Text(2));
+        step.script.StartMusic(step.frame, step.Text(0), std::stod(step.Text(1)), step.Text(2),
+                               std::strtod(step.Text(3).c_str(), nullptr), Number(step.Text(4)));
       };
     case StopMusic:
       return [](const Reading& step) { step.script.StopMusic(step.frame, step.Text(0)); };
     case Silence:
       return [](const Reading& step) { step.script.StopAllSounds(step.frame); };
     case Choice:
-      return [](const Reading& step) { step.script.Choice(step.frame, OptionsOf(step.args, 0)); };
+      return [](const Reading& step) {
+        step.script.Choice(step.frame, ChoiceWindow{.keepsLine = step.Flag(0)}, OptionsOf(step.args, 1));
+      };
     case Timed:
       return [](const Reading& step) {
         step.script.Timed(step.frame,
                           {.mouseDown = step.Text(0) == "down",
                            .plain = step.Flag(1),
                            .silence = step.Flag(2),
-                           .closes = Number(step.Text(3))},
-                          OptionsOf(step.args, 4));
+                           .closes = Number(step.Text(3)),
+                           .keepsLine = step.Flag(4)},
+                          OptionsOf(step.args, 5));
       };
     case Skip:
       return [](const Reading& step) {
@@ -166,7 +185,8 @@ Reader ReaderOf(format::Op op) {
       return [](const Reading& step) { step.script.LayoutFor(step.frame, step.Text(0), step.Text(1)); };
     case PressGag:
       return [](const Reading& step) {
-        step.script.PressGag(step.Text(0), step.Text(1) == "down" ? Event::MouseDown : Event::Click);
+        step.script.PressGag(step.Text(0), step.Text(1) == "down" ? Event::MouseDown : Event::Click,
+                             step.Text(2).empty() ? '\0' : step.Text(2)[0]);
       };
     case OwnButton:
       return [](const Reading& step) { step.script.OwnButton(OwnAction(step.args)); };
@@ -181,7 +201,7 @@ Reader ReaderOf(format::Op op) {
     case UnlockOnTap:
       return [](const Reading& step) { step.script.UnlockOnTap(step.frame, step.Text(0), step.Text(1)); };
     case Collect:
-      return [](const Reading& step) { step.script.Collect(step.frame, step.Text(0)); };
+      return [](const Reading& step) { step.script.Collect(step.frame, step.Text(0), step.Text(1) != "uncounted"); };
     case ShowCollected:
       return [](const Reading& step) { step.script.ShowCollected(step.frame, step.Text(0), step.Text(1)); };
     case Code:
@@ -191,6 +211,18 @@ Reader ReaderOf(format::Op op) {
         if (code == step.book.end()) return Trace("unknown scene code " + step.Text(0));
         code->second(step.script, step.frame, {step.args.begin() + 1, step.args.end()});
       };
+    case RaiseSubtitle:
+      return [](const Reading& step) { step.script.RaiseSubtitle(step.frame); };
+    case Pick:
+      return [](const Reading& step) { step.script.Pick(step.frame, step.Text(0), PartsOf(step.args, 1)); };
+    case Replay:
+      return [](const Reading& step) { step.script.Replay(step.frame, step.Text(0), step.Text(1)); };
+    case Pointer:
+      return [](const Reading& step) { step.script.ShowPointer(step.frame, step.Text(0) == "shown"); };
+    case StopChildren:
+      return [](const Reading& step) { step.script.StopChildren(step.frame, {step.args.begin(), step.args.end()}); };
+    case HandedText:
+      return [](const Reading& step) { step.script.HandedText(step.frame, step.Text(0)); };
   }
   return [](const Reading&) {};
 }

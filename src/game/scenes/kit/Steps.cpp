@@ -1,12 +1,23 @@
 // The steps that happen by themselves as a scene plays.
 
+#include <fmt/core.h>
+
+#include <cmath>
+
 #include "game/Ach/AchMain.h"
 #include "game/Bios/BiosMain.h"
 #include "game/common/Helpers.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "runtime/Player.h"
+#include "runtime/base/Trace.h"
 
 namespace pembrin {
+namespace {
+
+// Where a scene that hands its time to the fail screen keeps the moment of its frame 1.
+constexpr const char* StartedAt = "startedAt";
+
+}  // namespace
 
 void UnlockAchievement(Clip& clip, const std::string& id) {
   if (AchMain::instance) AchMain::instance->Unlock(&clip, id);
@@ -48,6 +59,10 @@ SceneScript& SceneScript::Clear(int frame) {
   return Tell(frame, [](EpisodeMain& main, Clip&) { main.DriveSub(""); });
 }
 
+SceneScript& SceneScript::RaiseSubtitle(int frame) {
+  return Tell(frame, [](EpisodeMain& main, Clip&) { main.RaiseSub(); });
+}
+
 SceneScript& SceneScript::SetPath(int frame, const Path& path) {
   if (path.letter.empty()) return *this;
   return Tell(frame, [path](EpisodeMain& main, Clip&) { main.SetPath(path.letter, path.stage); });
@@ -67,8 +82,10 @@ SceneScript& SceneScript::SilentBio(int frame, const std::string& bio) {
   });
 }
 
-SceneScript& SceneScript::StartMusic(int frame, const std::string& sound, double volume, const std::string& key) {
-  return Do(frame, [=](Clip&) { Helpers::StartMusic(key.empty() ? sound : key, sound, volume); }, {.sounds = {sound}});
+SceneScript& SceneScript::StartMusic(int frame, const std::string& sound, double volume, const std::string& key,
+                                     double startMs, int loops) {
+  const auto start = [=](Clip&) { Helpers::StartMusic(key.empty() ? sound : key, sound, volume, startMs, loops); };
+  return Do(frame, start, {.sounds = {sound}});
 }
 
 SceneScript& SceneScript::StopMusic(int frame, const std::string& key) {
@@ -80,8 +97,45 @@ SceneScript& SceneScript::StopAllSounds(int frame) {
 }
 
 SceneScript& SceneScript::Fail(int frame, const std::string& failword, const std::string& retryLabel,
-                               const std::string& uniqueKey, bool counted) {
-  return Tell(frame, [=](EpisodeMain& main, Clip&) { main.ShowFail(failword, retryLabel, uniqueKey, counted); });
+                               const std::string& uniqueKey, bool counted, Handed handed) {
+  if (handed == Handed::Time) {
+    Do(1, [](Clip& scene) { scene.SetProperty(StartedAt, fmt::format("{}", Player::Get().clock.Now())); });
+  }
+  return Tell(frame, [=](EpisodeMain& main, Clip& scene) {
+    std::string value;
+    if (handed == Handed::Time) {
+      const double started = std::strtod(scene.Property(StartedAt).c_str(), nullptr);
+      // Seconds, to the millisecond, in the shortest form that reads back the same.
+      value = fmt::format("{}", std::round(Player::Get().clock.Now() - started) / 1000);
+    }
+    main.ShowFail(failword, retryLabel, uniqueKey, counted, value);
+  });
+}
+
+SceneScript& SceneScript::StopChildren(int frame, const std::vector<std::string>& paths) {
+  return Do(frame, [paths](Clip& self) {
+    for (const std::string& path : paths) {
+      Container* at = &self;
+      for (size_t from = 0; at && from <= path.size();) {
+        const size_t dot = std::min(path.find('.', from), path.size());
+        at = at->Child<Container>(std::string_view(path).substr(from, dot - from));
+        from = dot + 1;
+      }
+      if (Clip* loop = at ? at->AsClip() : nullptr) {
+        loop->Stop();
+      } else {
+        Trace("no clip " + path + " to stop");
+      }
+    }
+  });
+}
+
+SceneScript& SceneScript::ShowPointer(int frame, bool shown) {
+  return Do(frame, [shown](Clip& scene) {
+    Player::Get().stage->pointerVisible = shown;
+    // However the scene is left, the player gets the pointer back.
+    if (!shown) scene.On(Event::RemovedFromStage, "pointer", [] { Player::Get().stage->pointerVisible = true; });
+  });
 }
 
 SceneScript& SceneScript::Transition(int frame, const std::string& sceneKey) {
