@@ -137,7 +137,7 @@ TEST(KeyFitting, AnEasedMoveAndARestTakeAFewKeysAndTheRestIsExactlyStill) {
 }
 
 // A small episode: an intro with a choice of two, a fail that retries the choice, and the table of its fails.
-constexpr const char* SmallEpisode =
+constexpr std::string_view SmallEpisode =
     R"(episode: {code: kez, scale: 2, intro: KezIntro, first: pick, fittings: [KezFit]}
 tables:
   kez-fails:
@@ -223,6 +223,38 @@ lines:
   ASSERT_EQ(episode.labels.size(), 1);
   EXPECT_EQ(episode.labels.front()->name + " " + episode.labels.front()->target, "pick KezIntro");
   EXPECT_THAT(episode.fails, testing::ElementsAre("kez_soggy"));
+}
+
+TEST_F(Packer, AnEpisodesRulesAreDataOfItsSettingsAndAMistakeInThemIsRefused) {
+  content.Write("zun/episode.yaml", "episode: {code: zun, fails: 3}");
+  content.Write("kez/episode.yaml",
+                std::string(SmallEpisode)
+                    .replace(SmallEpisode.find("fittings"), 0,
+                             "endings: {a: [9, 10, 11]}, saves: [total, fails], aliases: {KezAgain: pick}, "));
+  Pack(SmallScenes());
+  const auto package = Package::Open(ToBytes(out.Read("trial.movie")));
+  ASSERT_TRUE(package);
+  const auto& told = *package->Episodes().front();
+  EXPECT_THAT(told.saves, testing::ElementsAre("total", "fails"));
+  ASSERT_EQ(told.endings.size(), 1);
+  EXPECT_EQ(std::tuple(told.endings[0]->stage, told.endings[0]->second, told.endings[0]->both), std::tuple(9, 10, 11));
+  std::map<std::string, int> fails;
+  for (const TallyModel& tally : package->Tallies()) fails[std::string(tally.code)] = tally.fails;
+  EXPECT_EQ(fails["kez"], 1) << "the rows of its table";
+  EXPECT_EQ(fails["zun"], 3) << "as its settings say, before it has scenes";
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"saves: [fails, donuts]", "a save keeps fails, total, paths, collections or recent"},
+      {"endings: {a: [9, 10]}", "two endings are [first, second, both]"},
+      {"endings: {a: [9, 10, 10]}", "both endings store more than either"},
+      {"aliases: {KezAgain: nowhere}", "no scene of kez has the key or label 'nowhere'"},
+      {"fails: 2", "the table of fails has 1 rows"},
+  };
+  for (const auto& [rule, fault] : cases) {
+    content.Write("kez/episode.yaml",
+                  std::string(SmallEpisode).replace(SmallEpisode.find("fittings"), 0, std::string(rule) + ", "));
+    EXPECT_THAT([&] { Pack(SmallScenes()); }, testing::ThrowsMessage<pack::ContentError>(HasSubstr(fault))) << rule;
+  }
 }
 
 // The scene table of a package, by key.

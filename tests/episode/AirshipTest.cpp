@@ -1,4 +1,8 @@
+#include <fstream>
+
 #include "episode/AirshipFixture.h"
+#include "game/episode/StagedEpisodes.h"
+#include "runtime/package/Package.h"
 
 namespace pembrin {
 namespace {
@@ -361,6 +365,11 @@ TEST_F(Airship, TheDossierShowsTheLastPathOfThePrisonAndOfTheMuseum) {
       {{"r_2"}, {10, 2}},
       {{"r_7"}, {1, 2}},
   };
+  // Their descriptions, with the records that they keep, are the real package's.
+  std::ifstream real(ApplicationDirectoryOfThisProgram() / "assets" / "game.movie", std::ios::binary);
+  const auto game = Package::Open(ToBytes(std::string(std::istreambuf_iterator<char>(real), {})));
+  ASSERT_TRUE(game);
+  StagedEpisodes::Read(*game);
   for (const auto& [hix, pages] : cases) {
     WriteSave("hix.sav", hix);
     Do([] {

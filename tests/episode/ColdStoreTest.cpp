@@ -19,8 +19,14 @@ episode:
   intro: WylIntro
   first: mainchoice
   fail-screen: WylFailScreen
-  map: {key: WylMap, name: Wyl_Map, background: mapbg}
+  map:
+    key: WylMap
+    name: Wyl_Map
+    background: mapbg
+    junctions: {ad1butt: {in: pathad, a: 2, d: 2}, e2butt: {in: pathe, c: 2, e: 3}}
   endings: {a: 8, b: 8, c: 5, d: 8, e: 6}
+  saves: [collections, fails, total, paths]
+  lines-without-subtitles: [b_acrobatics_stop]
   unlocks-on-leaving: true
   collections:
     shoops: {tag: s_, count: 3, achievement: bragh}
@@ -36,6 +42,7 @@ episode:
 constexpr const char* Stagings = R"(
 lines:
   b_acrobatics_what: ["What?", "什么？"]
+  b_acrobatics_stop: ["HEY STOP!", "站住！"]
 tables:
   wyl-fails:
     wyl_snipercrossbow: {title: Crossed, remark: Wires.}

@@ -34,7 +34,10 @@ void Monkey::Boot() {
   // An earlier sitting ended the airship's path c both ways, so that the Cold Store's telephone has numbers that
   // answer: one that answers none rests on its map and menu buttons alone, which the tests hold.
   player.Run([] {
-    if (YevMain::instance) YevMain::instance->SetPath("c", YevMain::BothEndings);
+    if (!YevMain::instance) return;
+    for (const auto& ending : YevMain::instance->episode.endings) {
+      if (ending->both) YevMain::instance->SetPath(ending->path, ending->both);
+    }
   });
 }
 

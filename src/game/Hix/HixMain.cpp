@@ -4,11 +4,6 @@
 
 namespace pembrin {
 HixMain::HixMain(MenuModel* mainMenu, SceneTable sceneTable)
-    : Controller(StagedEpisodes::Describe("hix"), mainMenu, std::move(sceneTable)) {
-  AddFails();
-  progress_.Number("tfc", totalFailCount).Stages("p_", paths);
-  AddCollections();
-  progress_.Number("r_", recentPath);
-}
+    : Controller(StagedEpisodes::Describe("hix"), mainMenu, std::move(sceneTable)) {}
 
 }  // namespace pembrin

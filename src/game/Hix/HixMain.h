@@ -4,7 +4,7 @@
 
 namespace pembrin {
 
-/// The prison: three paths and five donuts. It saves the donuts between the paths and the recent path.
+/// The prison: three paths and five donuts. All that is its own is data of its package.
 class HixMain : public Controller<HixMain> {
  public:
   std::string ClassName() const override { return "HixMain"; }

@@ -4,8 +4,6 @@
 namespace pembrin {
 
 KezMain::KezMain(MenuModel* mainMenu, SceneTable sceneTable)
-    : Controller(StagedEpisodes::Describe("kez"), mainMenu, std::move(sceneTable)) {
-  AddFails();
-}
+    : Controller(StagedEpisodes::Describe("kez"), mainMenu, std::move(sceneTable)) {}
 
 }  // namespace pembrin

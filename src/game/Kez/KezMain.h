@@ -4,7 +4,8 @@
 
 namespace pembrin {
 
-/// The bank: one choice, five fails and a win. It has no paths and no map.
+/// The bank: one choice, five fails and a win. It has no paths and no map, and all that is its own is data of its
+/// package.
 class KezMain : public Controller<KezMain> {
  public:
   std::string ClassName() const override { return "KezMain"; }

@@ -4,19 +4,14 @@
 
 namespace pembrin {
 NymMain::NymMain(MenuModel* mainMenu, SceneTable sceneTable)
-    : Controller(StagedEpisodes::Describe("nym"), mainMenu, std::move(sceneTable)) {
-  AddFails();
-  progress_.Number("tfc", totalFailCount);
-  AddCollections();
-  progress_.Stages("p_", paths).Number("r_", recentPath);
-}
+    : Controller(StagedEpisodes::Describe("nym"), mainMenu, std::move(sceneTable)) {}
 
+// Every scene start clears the line, and the jumble counts its hops.
 void NymMain::StartScene(const std::string& key) {
-  const std::string target = key == "NymTimed5" ? "timed5" : key;
-  if (!CanStart(target)) return Controller::StartScene(target);
-  if (target == "NymJumble") ++jumblesHopped;
+  if (!CanStart(key)) return Controller::StartScene(key);
+  if (key == "NymJumble") ++jumblesHopped;
   DriveSub("");
-  Controller::StartScene(target);
+  Controller::StartScene(key);
 }
 
 }  // namespace pembrin

@@ -14,11 +14,8 @@ constexpr const char* SideQuestLog = "biggoron: ";
 
 YevMain::YevMain(MenuModel* mainMenu, SceneTable sceneTable)
     : Controller(StagedEpisodes::Describe("yev"), mainMenu, std::move(sceneTable)) {
-  // A stage below the first is damage, and reads as a quest not started.
-  AddFails();
-  progress_.Number("tfc", totalFailCount)
-      .Stages("p_", paths)
-      .Number("b_", goronStage, SideQuestLog, BiggoronNotStarted);
+  // After the records that the package names. A stage below the first is damage, and reads as a quest not started.
+  progress_.Number("b_", goronStage, SideQuestLog, BiggoronNotStarted);
 }
 
 void YevMain::SetBiggoronStage(int stage) {
@@ -29,12 +26,7 @@ void YevMain::SetBiggoronStage(int stage) {
 
 int YevMain::StageReached(const std::string& letter, int stage) {
   Trace(fmt::format("set path {} to {}", letter, stage));
-  const bool both = (stage == TankEnding && HasPath(letter, DummiesEnding)) ||
-                    (stage == DummiesEnding && HasPath(letter, TankEnding));
-  return letter == "c" && both ? BothEndings : stage;
+  return EndingStage(letter, stage);
 }
-
-// The package counts one ending for each path that has reached its stage; path c's second is one more.
-int YevMain::EndingCount() const { return EpisodeMain::EndingCount() + (HasPath("c", BothEndings) ? 1 : 0); }
 
 }  // namespace pembrin

@@ -4,22 +4,18 @@
 
 namespace pembrin {
 
-/// The airship: four paths, two endings on path c, and a side quest that runs across three paths.
+/// The airship: four paths, two endings on path c (data of its package), and a side quest that runs across three paths.
 class YevMain : public Controller<YevMain> {
  public:
   // The stages of the side quest.
   static constexpr int BiggoronNotStarted = 0, BiggoronKeyGot = 1, BiggoronDaveUnlocked = 2, BiggoronFlashGot = 3,
                        BiggoronFlashUsed = 4, BiggoronCodeGot = 5, BiggoronCodeUsed = 6;
 
-  /// Path c has two endings, and a stage of its own for both.
-  static constexpr int TankEnding = 9, DummiesEnding = 10, BothEndings = 11;
-
   int goronStage = BiggoronNotStarted;
 
   void SetBiggoronStage(int stage);
   /// Whether the path stands at exactly that stage.
   bool HasPath(const std::string& letter, int stage) const { return stage != 0 && GetPath(letter) == stage; }
-  int EndingCount() const override;
 
   std::string ClassName() const override { return "YevMain"; }
 

@@ -16,7 +16,7 @@ Static<std::map<int, Tallies::Tally>> all;
 
 void Tallies::Read(const Package& package) {
   for (const TallyModel& tally : package.Tallies()) {
-    all.Ensure().try_emplace(MenuModel::SlotOf(tally.code), Tally{tally.achievements, tally.bios});
+    all.Ensure().try_emplace(MenuModel::SlotOf(tally.code), Tally{tally.achievements, tally.bios, tally.fails});
   }
 }
 

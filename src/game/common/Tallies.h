@@ -6,12 +6,14 @@ namespace pembrin {
 
 class Package;
 
-/// How many achievements and bios each episode has, as the content's tables count them and a package tells.
+/// How many achievements, bios and fails each episode has, as the content counts them and a package tells, whichever
+/// package holds the episode's scenes.
 class Tallies {
  public:
   struct Tally {
     int achievements = 0;
     int bios = 0;
+    int fails = 0;  ///< those that count
   };
 
   /// The first package to tell of an episode wins.

@@ -20,11 +20,18 @@ EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneT
     : episode(description),
       TotalUniqueFailCount(int(description.fails.size())),
       mostRecentPath(description.first_place),
-      progress_(description.code + ".sav"),
+      progress_(SaveNameOf(description.code)),
+      readsItsRecords_(!description.saves.empty()),
       mainMenu_(mainMenu),
-      sceneTable_(std::move(sceneTable)) {}
-
-void EpisodeMain::AddFails() { progress_.Names("f_", uniqueFails, &uniqueFailCount); }
+      sceneTable_(std::move(sceneTable)) {
+  for (const std::string& record : description.saves) {
+    if (record == "fails") progress_.Names("f_", uniqueFails, &uniqueFailCount);
+    if (record == "total") progress_.Number("tfc", totalFailCount);
+    if (record == "paths") progress_.Stages("p_", paths);
+    if (record == "collections") AddCollections();
+    if (record == "recent") progress_.Number("r_", recentPath);
+  }
+}
 
 void EpisodeMain::Open() {
   curMap_ = NewFromTable(episode.map);
@@ -37,7 +44,7 @@ void EpisodeMain::Open() {
   if (mainMenu_) {
     subsTarget_ = NewSubtitleLine(episode.subtitle_width, episode.subtitle_height);
     AddChild(subsTarget_);
-    allSubs_ = BuiltInLines();
+    for (const auto& line : episode.built_in_lines) allSubs_.emplace(line->name, line->target);
     for (auto& [key, text] : ReadSubtitles(episode.code, mainMenu_->subs, ForgivesStrayLines())) {
       allSubs_.insert_or_assign(key, text);
     }
@@ -62,12 +69,19 @@ const std::string& EpisodeMain::SceneKeyOf(const std::string& key) const {
   return sceneKey ? *sceneKey : key;
 }
 
-bool EpisodeMain::CanStart(const std::string& key) const {
+const std::string& EpisodeMain::AliasOf(const std::string& key) const {
+  const auto alias = std::ranges::find_if(episode.aliases, [&key](const auto& alias) { return alias->name == key; });
+  return alias == episode.aliases.end() ? key : (*alias)->target;
+}
+
+bool EpisodeMain::CanStart(const std::string& given) const {
+  const std::string& key = AliasOf(given);
   const auto row = sceneTable_.find(SceneKeyOf(key));
   return GetStage() && row != sceneTable_.end() && Player::Get().domain->FindClip(row->second);
 }
 
-void EpisodeMain::StartScene(const std::string& key) {
+void EpisodeMain::StartScene(const std::string& given) {
+  const std::string& key = AliasOf(given);
   if (!GetStage() || key.empty()) return;
   if (!CanStart(key)) return Trace("couldn't find scene " + key);
   if (episode.logs_scenes) Trace("Going to " + key);
@@ -124,11 +138,11 @@ void EpisodeMain::RaiseSub() {
 }
 
 void EpisodeMain::SetPath(const std::string& letter, int stage) {
-  static const std::map<std::string, int> recentPaths{{"b", 0}, {"a", 1}, {"c", 2}};
   mostRecentPath = letter + std::to_string(stage - 1);
   const int reached = StageReached(letter, stage);
   paths[letter] = std::max({GetPath(letter), reached, 1});
-  if (const auto recent = recentPaths.find(letter); recent != recentPaths.end()) recentPath = recent->second;
+  if (const auto recent = std::ranges::find(episode.recent_paths, letter); recent != episode.recent_paths.end())
+    recentPath = int(recent - episode.recent_paths.begin());
   SaveToDisk();
 }
 
@@ -138,6 +152,15 @@ void EpisodeMain::RecordEnding(const std::string& code) const {
 
 int EpisodeMain::StageReached(const std::string& letter, int stage) {
   Trace(fmt::format("{} setpath{}{}", episode.code, letter, stage));
+  return EndingStage(letter, stage);
+}
+
+int EpisodeMain::EndingStage(const std::string& letter, int stage) const {
+  for (const auto& ending : episode.endings) {
+    if (ending->path != letter || !ending->both) continue;
+    const int other = stage == ending->stage ? ending->second : stage == ending->second ? ending->stage : 0;
+    if (other && GetPath(letter) == other) return ending->both;
+  }
   return stage;
 }
 
@@ -147,8 +170,15 @@ int EpisodeMain::GetPath(const std::string& letter) const {
 }
 
 int EpisodeMain::EndingCount() const {
+  // A path with two endings counts one for the first reached, and one more once it stores both.
   return int(std::ranges::count_if(episode.endings,
-                                   [this](const auto& ending) { return GetPath(ending->path) >= ending->stage; }));
+                                   [this](const auto& ending) {
+                                     return GetPath(ending->path) >=
+                                            std::min(ending->stage, ending->second ? ending->second : ending->stage);
+                                   })) +
+         int(std::ranges::count_if(episode.endings, [this](const auto& ending) {
+           return ending->both && GetPath(ending->path) == ending->both;
+         }));
 }
 
 void EpisodeMain::GotoMainMenu() {

@@ -30,7 +30,7 @@ class EpisodeMain : public Container {
   std::map<std::string, std::set<std::string>, std::less<>> collected;
   std::string handed;  ///< what the last fail handed to its screen, such as the seconds that a scene took
 
-  /// Takes a key of the scene table or a choice label. Any other is logged, and the scene stays.
+  /// Takes a key of the scene table, a choice label or an alias of either. Any other is logged, and the scene stays.
   virtual void StartScene(const std::string& key);
   /// The fail is counted under `uniqueKey`, if that is given. One that is not `counted` is shown alone. `handed` is
   /// kept for the screen to show.
@@ -46,8 +46,10 @@ class EpisodeMain : public Container {
 
   /// 0 for a path that was never entered.
   int GetPath(const std::string& letter) const;
-  virtual int EndingCount() const;
+  int EndingCount() const;
   bool HasAllFails() const { return uniqueFailCount == TotalUniqueFailCount; }
+  /// Whether its description was told when it was built, and so its save file's records tied to its fields.
+  bool ReadsItsRecords() const { return readsItsRecords_; }
   const SceneTable& Scenes() const { return sceneTable_; }
 
   void GotoMainMenu();
@@ -72,7 +74,8 @@ class EpisodeMain : public Container {
   bool Take(const std::string& collection, const std::string& id);
 
  protected:
-  /// A controller's own constructor goes on to say what `progress_` holds, in the order of its records.
+  /// Ties the records that the description names to `progress_`, in their order; a controller's own constructor may
+  /// add more after them.
   EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable);
 
   /// The rest of construction, once the controller is whole.
@@ -82,24 +85,24 @@ class EpisodeMain : public Container {
   bool CanStart(const std::string& key) const;
   /// A new clip of a row of the scene table, or null.
   std::shared_ptr<Clip> NewFromTable(const std::string& key) const;
-  /// Lines that show whatever the language, unless its file has them too.
-  virtual Subtitles BuiltInLines() const { return {}; }
   /// Whether its subtitle file's stray lines are skipped, and its last line read without a line feed.
   virtual bool ForgivesStrayLines() const { return false; }
   /// The map's clip, which it keeps for its whole life.
   Clip* Map() const { return curMap_.get(); }
   /// Logs a stage that a scene reports, and gives the stage to store for it unless a higher one is stored.
   virtual int StageReached(const std::string& letter, int stage);
+  /// The stage, or what the path stores once both of its endings are reached.
+  int EndingStage(const std::string& letter, int stage) const;
   /// Takes the id without the episode's prefix.
   void UnlockAchievement(const std::string& achievement);
-  /// Ties the collections' records to the progress file, at this point of the order of its records.
-  void AddCollections();
-  /// And the records of the fails found.
-  void AddFails();
 
   ProgressFile progress_;
 
  private:
+  /// Ties the collections' records to the progress file, at this point of the order of its records.
+  void AddCollections();
+  /// What the key starts as; itself unless it is an alias.
+  const std::string& AliasOf(const std::string& key) const;
   /// The scene key of the clip that holds a choice label; null for any other key.
   const std::string* ChoiceLabel(const std::string& key) const;
   const std::string& SceneKeyOf(const std::string& key) const;
@@ -122,6 +125,7 @@ class EpisodeMain : public Container {
   /// Hides a taken one, or rests it on its frame `taken`.
   static void LookTaken(Clip& clip, const CollectionPlan& plan);
 
+  bool readsItsRecords_;
   MenuModel* mainMenu_;
   SceneTable sceneTable_;
   Subtitles allSubs_;

@@ -10,6 +10,8 @@
 namespace pembrin {
 namespace {
 
+constexpr int BothRoutes = 2;
+
 constexpr std::string_view MapListener = "map";
 
 std::string ClipOfPath(const std::string& letter) { return "path" + letter; }
@@ -92,6 +94,13 @@ void EpisodeMain::RefreshMap() {
   for (const auto& place : episode.places) {
     Clip* holder = place->path.empty() ? inner : inner->Child(ClipOfPath(place->path));
     if (holder && !place->key.empty()) MapButton(*holder, *place);
+  }
+  // A junction shows both of its routes once every path that leaves it is entered.
+  for (const auto& junction : episode.junctions) {
+    Clip* path = inner->Child(junction->clip);
+    Clip* node = path ? path->Child(junction->node) : nullptr;
+    const auto entered = [this](const auto& each) { return GetPath(each->path) >= each->stage; };
+    if (node && std::ranges::all_of(junction->paths, entered)) node->GotoAndStop(BothRoutes);
   }
 }
 

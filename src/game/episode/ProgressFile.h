@@ -11,6 +11,9 @@
 
 namespace pembrin {
 
+/// The save file of an episode, which its code names.
+inline std::string SaveNameOf(std::string_view code) { return std::string(code) + ".sav"; }
+
 /// Ties the records of an episode's save file to the fields that hold them. They are written in the order tied.
 class ProgressFile {
  public:

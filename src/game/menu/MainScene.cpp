@@ -16,7 +16,6 @@ namespace {
 
 constexpr SaveFile File("main.sav");
 constexpr const char* SettingsFile = "settings.txt";
-constexpr int TotalWylFails = 60, TotalZunFails = 164;
 constexpr int SwitchOff = 1, SwitchOn = 2;
 
 int CountFails(const SaveFile& file) {
@@ -30,16 +29,24 @@ void MainScene::Create(std::string menuClass, Themes themes) {
   MenuModel::instance = instance.Shared();
   instance->songs_ = std::move(themes);
   instance->prefab_ = std::move(menuClass);
-  for (const EpisodeClass& episode : EpisodeClasses()) episode.create(nullptr, {});
+  for (const EpisodeClass& episode : EpisodeClasses()) episode.create(episode.code, nullptr, {});
   instance->LoadFromDisk();
   instance->LoadSettings();
 }
 
 void MainScene::ClearSave() { File.Delete() ? instance->LoadFromDisk() : instance->RecountLateFails(); }
 
+// An episode whose controller was built before its package came, or that has none, is counted in its save file.
 void MainScene::RecountLateFails() {
-  uniqueFailsWyl_ = CountFails(SaveFile("wyl.sav"));
-  uniqueFailsZun = CountFails(SaveFile("zun.sav"));
+  lateFails_.clear();
+  for (int slot = UnlockedKez; slot <= UnlockedZun; ++slot) {
+    const std::string_view code = allGames[size_t(slot)];
+    const EpisodeClass* episode = EpisodeClassOf(code);
+    const EpisodeMain* controller = episode ? episode->instance() : nullptr;
+    if (controller && controller->ReadsItsRecords()) continue;
+    const std::string name = SaveNameOf(code);
+    lateFails_[slot] = CountFails(SaveFile(name.c_str()));
+  }
 }
 
 void MainScene::LoadFromDisk() {
@@ -111,10 +118,9 @@ void MainScene::SetCurrentBg(int slot) {
 }
 
 MainScene::Tally MainScene::FailsOf(int slot) const {
-  if (slot == UnlockedWyl) return {uniqueFailsWyl_, TotalWylFails};
-  if (slot == UnlockedZun) return {uniqueFailsZun, TotalZunFails};
-  const EpisodeMain* controller = EpisodeClasses().at(slot).instance();
-  return {controller->uniqueFailCount, controller->TotalUniqueFailCount};
+  const int total = Tallies::Of(slot).fails;
+  if (const auto late = lateFails_.find(slot); late != lateFails_.end()) return {late->second, total};
+  return {EpisodeClassOf(allGames[size_t(slot)])->instance()->uniqueFailCount, total};
 }
 
 int MainScene::GetAchCount() const { return AchMain::instance->GetCountForGame(CurrentFrameString()); }

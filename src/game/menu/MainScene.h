@@ -22,7 +22,6 @@ class MainScene : public MenuModel {
   int fullscreen = 0;
   int targetbg = 0;  ///< the slot that the slider moves towards
   bool skipIntro = false;
-  int uniqueFailsZun = 0;
   std::function<void()> clearData;
 
   void LoadFromDisk();
@@ -75,7 +74,7 @@ class MainScene : public MenuModel {
   };
 
   Tally FailsOf(int slot) const;
-  /// Counts the fails of the two episodes whose controllers come in packages of their own.
+  /// Counts the fails of the episodes whose descriptions come in packages of their own.
   void RecountLateFails();
   void Show();
   void ShowSkipButton(Clip* panel) const;
@@ -86,8 +85,8 @@ class MainScene : public MenuModel {
   std::shared_ptr<Clip> myClip_;
   int unlockedLabel_ = 0;
   bool seenIntro_ = false;
-  int aimbg_ = 0;  ///< the slot that the player chose last
-  int uniqueFailsWyl_ = 0;
+  int aimbg_ = 0;                 ///< the slot that the player chose last
+  std::map<int, int> lateFails_;  ///< by slot, of those counted in their save files
   std::set<std::string> yevEndings_;
   std::set<std::string> wylEndings_;
 };

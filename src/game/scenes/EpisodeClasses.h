@@ -8,7 +8,7 @@ namespace pembrin {
 struct EpisodeClass {
   std::string_view code;
   /// Without a menu and a table, a headless one.
-  std::shared_ptr<EpisodeMain> (*create)(MenuModel* mainMenu, SceneTable sceneTable);
+  std::shared_ptr<EpisodeMain> (*create)(std::string_view code, MenuModel* mainMenu, SceneTable sceneTable);
   /// The one built last, or null.
   EpisodeMain* (*instance)();
   void (*clearSave)();
@@ -16,7 +16,8 @@ struct EpisodeClass {
 
 /// The controller classes of the episodes, in the order of their menu slots.
 const std::vector<EpisodeClass>& EpisodeClasses();
-/// Null for an episode that has none yet.
+/// The plain controller of StagedMain.h for an episode that has no class of its own but has been told of; null for one
+/// that no package has told of either.
 const EpisodeClass* EpisodeClassOf(std::string_view code);
 
 }  // namespace pembrin

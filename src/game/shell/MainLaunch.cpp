@@ -17,7 +17,7 @@ std::optional<std::string> LaunchEpisode(Stage& stage, MenuModel& menu, const st
   if (!staged || !episode || !staged->scenes.contains(staged->description.intro)) return "it has no scenes yet";
   const Episode& description = staged->description;
   if (description.rate > 0) stage.frameRate = description.rate;
-  const auto controller = episode->create(&menu, staged->scenes);
+  const auto controller = episode->create(code, &menu, staged->scenes);
   stage.RemoveAllChildren();
   stage.AddChild(controller);
   controller->StartScene(skipIntro ? description.first : description.intro);
@@ -67,7 +67,12 @@ void Main::ClearData() {
   Trace("deleted data");
   heldStart_.reset();
   for (const EpisodeClass& episode : EpisodeClasses()) episode.clearSave();
-  SaveFile("zun.sav").Delete();
+  // Those without a class of their own, whether or not one has been launched.
+  for (const std::string_view code : MenuModel::allGames) {
+    if (std::ranges::find(EpisodeClasses(), code, &EpisodeClass::code) != EpisodeClasses().end()) continue;
+    SaveFile(SaveNameOf(code).c_str()).Delete();
+    if (const EpisodeClass* plain = EpisodeClassOf(code)) plain->clearSave();
+  }
   BiosMain::ClearSave();
   MainScene::ClearSave();
   AchMain::ClearSave();

@@ -51,7 +51,7 @@ Package::Package(Contents file, const format::Package& data)
   }
   if (data.tallies()) {
     for (const auto* tally : *data.tallies())
-      tallies_.push_back({Read(tally->code()), tally->achievements(), tally->bios()});
+      tallies_.push_back({Read(tally->code()), tally->achievements(), tally->bios(), tally->fails()});
   }
   if (!data.episodes()) return;
   for (const auto* episode : *data.episodes())

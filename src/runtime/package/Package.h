@@ -16,7 +16,7 @@ struct EpisodeT;
 /// How many achievements and bios an episode has.
 struct TallyModel {
   std::string_view code;
-  int achievements, bios;
+  int achievements, bios, fails;
 };
 
 /// A movie package, read in place. Whatever it hands out keeps it alive.

@@ -1,5 +1,7 @@
 #include "pack/output/Packer.h"
 
+#include "pack/output/Rules.h"
+
 #include <fstream>
 #include <set>
 #include <thread>
@@ -23,13 +25,6 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     throw std::runtime_error("cannot write " + path.string());
   }
   std::filesystem::rename(unfinished, path);
-}
-
-std::unique_ptr<format::EntryT> EntryOf(const std::string& name, const std::string& target) {
-  auto entry = std::make_unique<format::EntryT>();
-  entry->name = name;
-  entry->target = target;
-  return entry;
 }
 
 // The standard buttons' roles: a button named after its role needs no `as`.
@@ -81,7 +76,7 @@ void AddMap(format::EpisodeT& episode, const Content& content, const Data& setti
             const std::map<std::string, Data>& fails) {
   const Data map = settings["map"];
   if (map.IsMap()) {
-    map.Allow("key name background captions follows");
+    map.Allow("key name background captions follows junctions");
     episode.map = map.Required("key").Text();
     episode.map_name = map["name"].Text("");
     episode.map_background = map["background"].Text("");
@@ -117,7 +112,8 @@ void AddMap(format::EpisodeT& episode, const Content& content, const Data& setti
   }
 }
 
-// The achievements of the table `achievements` and the people of the catalogue with a bio, by their ids' episodes.
+// The achievements of the table `achievements` and the people of the catalogue with a bio, by their ids' episodes, and
+// the fails that count of every episode.
 void AddTallies(const Content& content, Library& library) {
   std::map<std::string, format::TallyT> tallies;
   const auto of = [&tallies](const std::string& id) -> format::TallyT& {
@@ -129,6 +125,9 @@ void AddTallies(const Content& content, Library& library) {
   for (const auto& [id, row] : content.TableRows("achievements")) ++of(id.Text()).achievements;
   for (const auto& [id, person] : content.people.All()) {
     if (content.Person(id)["bio"]) ++of(id.Text()).bios;
+  }
+  for (const auto& [folder, settings] : content.Episodes()) {
+    if (const Data code = settings["code"]) of(code.Text() + "_").fails = FailTotal(content, settings);
   }
   for (auto& [code, tally] : tallies) library.AddTally(std::move(tally));
 }
@@ -161,11 +160,7 @@ void AddEpisodes(const Content& content, Workshop& workshop, const SceneGraph& g
     episode.retry_silences = settings["retry-silences"].Truth();
     episode.first_place = settings["first-place"].Text("intro");
     AddButtons(episode, settings["buttons"]);
-    for (const auto& [letter, stage] : settings["endings"].Entries()) {
-      auto& ending = *episode.endings.emplace_back(std::make_unique<format::EndingT>());
-      ending.path = letter.Text();
-      ending.stage = stage.Whole();
-    }
+    AddRules(episode, content, settings);
     for (const auto& [key, clip] : ownScenes->second) episode.scenes.push_back(EntryOf(key, clip));
     if (const auto found = labels.find(code); found != labels.end()) {
       for (const auto& [label, key] : found->second) episode.labels.push_back(EntryOf(label, key));

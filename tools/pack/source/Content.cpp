@@ -55,7 +55,8 @@ void Content::Read(const Data& file) {
     } else if (key.Is("episode")) {
       value.Allow(
           "code scale rate buttons intro first fittings fail-screen map subtitles endings logs-scenes "
-          "unlocks-on-leaving first-place collections retry-silences");
+          "unlocks-on-leaving first-place collections retry-silences saves lines-without-subtitles recent-paths "
+          "aliases fails");
       episodes_[key.place.Folder()] = value;
     } else {
       clips.Add(key, value);

@@ -113,6 +113,7 @@ std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
     for (const auto& [id, row] : content.TableRows(code + "-places")) {
       if (row["start"]) reach(target(row["start"]));
     }
+    for (const auto& [key, started] : settings["aliases"].Entries()) target(started);
     while (!next.empty()) {
       const Node* node = next.front();
       next.pop_front();
