@@ -27,7 +27,8 @@ class Binding : public testing::Test {
     }
   }
 
-  void Check(const std::shared_ptr<const ClipModel>& model, const ClipScripts& scripts) {
+  void Check(const std::shared_ptr<const ClipModel>& model, ClipScripts scripts) {
+    EXPECT_THAT(scripts.Resolve(model.get()), testing::IsEmpty()) << "labels that " << model->name << " lacks";
     const auto clip = Clip::Build(model, player.domain);
     for (const auto& [frame, steps] : scripts.Frames()) {
       SCOPED_TRACE(clip->ClassName() + " at frame " + std::to_string(frame));

@@ -180,6 +180,7 @@ TEST_F(Packer, TheScenesOfAnEpisodeMustLeadToOneAnotherAndRaiseEachFailOfItsTabl
       {"  key: KezS\n  labels: {pick: 1}", "the label 'pick' is held by the scenes 'KezIntro' and 'KezS'"},
       {"  key: KezWet", "scene.yaml:9: another scene has the key 'KezWet'"},
       {"  beats:\n    1: {play: nowhere}", "scene.yaml:18: the clip has no label 'nowhere'"},
+      {"  beats:\n    1: {press-gag: donut}", "scene.yaml:18: a press gag needs the label 'pressed'"},
   };
   for (const auto& [clip, fault] : cases) {
     SCOPED_TRACE(clip);

@@ -46,8 +46,9 @@ Yev_Intro:
           stickyhand: [coin, Sticky, YevRecords]
           forcegun: [coin, Force, YevForceGun]
 
-Yev_Page2: {frames: 10, beats: {1: {code: [dossier, hix]}}}
-Yev_Page3: {frames: 10, beats: {1: {code: [dossier, nym]}}}
+dossier-page: {frames: 10, labels: {path-b: 2, path-a: 6, path-c: 10}}
+Yev_Page2: {like: dossier-page, beats: {1: {code: [dossier, hix]}}}
+Yev_Page3: {like: dossier-page, beats: {1: {code: [dossier, nym]}}}
 
 Yev_Key:
   frames: 30
@@ -81,6 +82,7 @@ Yev_B4_Brigvault:
     5: {start: YevVault}
 Yev_PaperDrive:
   frames: 30
+  labels: {taken: 2}
   cast: {fd: {box: [60, 60], tap: true, at: [100, 400]}}
   beats:
     1: {code: [quest-drive, any]}
@@ -93,7 +95,7 @@ Yev_B5_Vault:
     5: {start: YevCCC}
 Yev_VaultDrive:
   frames: 30
-  labels: {skip: 29}
+  labels: {taken: 2, skip: 29}
   cast: {fd: {box: [60, 60], tap: true, at: [100, 400]}}
   beats:
     1: {code: [quest-drive, 2]}
@@ -102,6 +104,7 @@ Yev_VaultDrive:
 Yev_VentOnGround: {frames: 2, beats: {1: {code: [quest-look, from, 2, 2]}}}
 Yev_Flash:
   frames: 2
+  labels: {plugged: 2}
   cast: {fdb: {box: [60, 60], tap: true, at: [400, 400]}}
   beats:
     1: {code: quest-flash}
@@ -136,7 +139,10 @@ Yev_A1_Keypad:
     k3: {box: [60, 60], tap: true, at: [300, 300]}
     k4: {box: [60, 60], tap: true, at: [400, 300]}
   beats:
-    1: {code: [keypad, k3, k1, k4, k2]}
+    1: {code: [keypad, k3, k1, k4, k2], stop: true}
+    9: {stop: true}
+    15: {stop: true}
+    22: {stop: true}
     123: {code: [quest-set, 6], start: YevBoardroom}
     139: {play: keys}
 Yev_A2_Boardroom:

@@ -67,7 +67,7 @@ wyl-trial-number:
 wyl-trial-node:
   frames: 4
   stopped: true
-  labels: {up: 1, upselect: 3, over: 4}
+  labels: {up: 1, both: 2, upselect: 3, over: 4}
   cast: {face: {box: [100, 60]}}
 wyl-trial-gman:
   frames: 20

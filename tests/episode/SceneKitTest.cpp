@@ -135,7 +135,7 @@ TEST_F(Kit, TheHandStandsInForThePointerUntilTheSceneIsLeft) {
 }
 
 TEST_F(Kit, TheMuseumsCountedGagsWinOnTheThirdGo) {
-  Play({.frames = 2}, {"pokebutt"}, [](SceneScript scene) {
+  Play({.frames = 2, .labels = {{"pressed", 2}}}, {"pokebutt"}, [](SceneScript scene) {
     Code(scene.PressGag("pokebutt", Event::MouseDown), 2, "notice-closed");
     Code(scene, 1, "third-jumble");
   });

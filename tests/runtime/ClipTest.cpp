@@ -194,6 +194,20 @@ TEST_F(Clips, ListenersAreReplacedByKeyRunInOrderAndCanBeRemovedDuringDispatch) 
   EXPECT_FALSE(stage.HasListener(Event::Activate));
 }
 
+TEST_F(Clips, AStepByLabelRunsOnItsFrameAfterThoseByNumberAndOneByAMissingLabelIsLoggedAndDropped) {
+  art.Clip("scene", {.frames = 4, .labels = {{"rest", 3}}});
+  classes.Scripts("scene")
+      .At("rest", [this](Clip&) { Note("by label"); })
+      .At(3, [this](Clip&) { Note("by number"); })
+      .StopAt({"rest"})
+      .At("nowhere", [this](Clip&) { Note("never"); });
+
+  Clip& scene = Show("scene");
+  Step(4);
+  EXPECT_EQ(scene.CurrentFrame(), 3);
+  EXPECT_EQ(TakeNotes(), (Notes{"couldn't find the label nowhere for the scripts of scene", "by number", "by label"}));
+}
+
 TEST_F(Clips, AMissingLabelFrameChildOrClassIsLoggedAndSkipped) {
   art.Clip("scene", {.frames = 3});
   Clip& scene = Show("scene");

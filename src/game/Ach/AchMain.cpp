@@ -117,7 +117,7 @@ void AchMain::SetButtonState(Clip& ticket) const {
   const std::string id = ticket.name.substr(secret ? 2 : 0);
   const bool unlocked = achievements_.contains(id);
   SetBackground(&ticket, id);
-  if (unlocked) ticket.GotoAndStop(2);
+  if (unlocked) ticket.GotoAndStop("won");
   const std::string look = secret && !unlocked ? "secret" : id;
   Helpers::TryGotoAndStopInside(&ticket, "locktext", look);
   if (unlocked) Helpers::TryGotoAndStopInside(&ticket, "lockfg", "unlocked");

@@ -10,7 +10,7 @@
 namespace pembrin {
 namespace {
 
-constexpr int BothRoutes = 2;
+constexpr const char* BothRoutes = "both";  // the label of a junction node's look
 
 constexpr std::string_view MapListener = "map";
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr SaveFile File("main.sav");
 constexpr const char* SettingsFile = "settings.txt";
-constexpr int SwitchOff = 1, SwitchOn = 2;
+constexpr const char *SwitchOff = "off", *SwitchOn = "on";
 
 int CountFails(const SaveFile& file) {
   return int(std::ranges::count_if(file.Read(), [](const auto& record) { return record.text.starts_with("f_"); }));

@@ -12,10 +12,10 @@ void Open(Clip& screen) {
   Helpers::WireButton(screen.Expect("returnButton"), [&screen] { screen.GotoAndPlay("transout"); });
 }
 
-// `frames` are those of the episode's pages, in order.
-void DefinePageButtons(ClipScripts& scripts, const std::string& code, const std::vector<int>& frames) {
+// The episode's pages are labelled with its code and their number, from 1.
+void DefinePageButtons(ClipScripts& scripts, const std::string& code, size_t pageCount) {
   ClipScripts::Uses uses;
-  for (size_t page = 1; page <= frames.size(); ++page) {
+  for (size_t page = 1; page <= pageCount; ++page) {
     uses.children.push_back(code + "page" + std::to_string(page));
     uses.labels.push_back(code + std::to_string(page));
   }
@@ -26,7 +26,7 @@ void DefinePageButtons(ClipScripts& scripts, const std::string& code, const std:
       Helpers::MarkSelected(button, pages.CurrentLabel() == uses.labels[index]);
     }
   };
-  for (const int frame : frames) scripts.At(frame, wire, uses);
+  for (const std::string& page : uses.labels) scripts.At(page, wire, uses);
 }
 
 void FillPopupTicket(Clip& ticket) {
@@ -38,18 +38,18 @@ void FillPopupTicket(Clip& ticket) {
 
 void DefineAchievementsScreen(ClassSet& classes) {
   classes.Scripts("AchievementScreen")
-      .At(4, Open,
+      .At("open", Open,
           {.children = {"returnButton", "tickets", "startkez", "starthix", "startnym", "startyev", "startwyl",
                         "startzun"},
            .labels = {"transout"}})
-      .StopAt({9, 26})
-      .At(26, [](Clip&) { AchMain::instance->Close(); });
+      .StopAt({"rest", "closed"})
+      .At("closed", [](Clip&) { AchMain::instance->Close(); });
 
   ClipScripts& pages = classes.Scripts("AchievementScreen/AchievementsPages_15").StopAt({1});
-  DefinePageButtons(pages, "nym", {15, 21});
-  DefinePageButtons(pages, "yev", {26, 32, 37});
-  DefinePageButtons(pages, "wyl", {42, 47, 52});
-  DefinePageButtons(pages, "zun", {57, 62, 67, 72, 77});
+  DefinePageButtons(pages, "nym", 2);
+  DefinePageButtons(pages, "yev", 3);
+  DefinePageButtons(pages, "wyl", 3);
+  DefinePageButtons(pages, "zun", 5);
 
   classes.Scripts("AchievementScreen/achss_16")
       .StopAt({1})
@@ -58,7 +58,7 @@ void DefineAchievementsScreen(ClassSet& classes) {
 
   classes.Scripts("AchievementScreen/unlockedAchTicket_66")
       .At(1, FillPopupTicket, {.children = {"ticketbg", "lockbg", "locktext"}});
-  classes.Scripts("AchievementUnlocked").StopAt({72}).At(72, &Clip::RemoveFromParent);
+  classes.Scripts("AchievementUnlocked").StopAt({"gone"}).At("gone", &Clip::RemoveFromParent);
 }
 
 }  // namespace pembrin

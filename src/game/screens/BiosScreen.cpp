@@ -39,19 +39,19 @@ void WireInfo(Clip& info) {
 
 void DefineScreen(ClassSet& classes) {
   classes.Scripts("BioScreen")
-      .At(2, [](Clip&) { Store().SilentUnlock(BiosMain::FirstBio); })
-      .At(8, ShowFirstPage,
+      .At("free", [](Clip&) { Store().SilentUnlock(BiosMain::FirstBio); })
+      .At("pages", ShowFirstPage,
           {.children = {"buttonPages", "card", "kez_bios", "hix_bios", "nym_bios", "yev_bios", "wyl_bios", "zun_bios"}})
-      .At(12, ExplainOnce, {.children = {"info"}})
-      .At(20, WireScreen, {.children = {"returnButton", "information"}, .labels = {"transout"}})
-      .StopAt({20, 39})
-      .At(39, [](Clip& screen) { Store().Toggle(&screen); });
+      .At("info", ExplainOnce, {.children = {"info"}})
+      .At("rest", WireScreen, {.children = {"returnButton", "information"}, .labels = {"transout"}})
+      .StopAt({"rest", "closed"})
+      .At("closed", [](Clip& screen) { Store().Toggle(&screen); });
   classes.Scripts("_0_BiosMenu/explain_613")
-      .StopAt({1, 8})
+      .StopAt({1, "hidden"})
       .At(1, WireInfo, {.children = {"gobutt"}, .labels = {"show", "hide"}});
 }
 
-// A tab wires itself on reaching "up", which that of a locked episode never does.
+// A tab wires itself on reaching "up", which that of a locked episode never does: it rests on "locked".
 void DefineTabs(ClassSet& classes) {
   const std::array names{"Kez_Button_572", "Hix_Button_564", "Nym_Button_566",
                          "Yev_Button_568", "Wyl_Button_570", "Zun_Button_574"};
@@ -59,10 +59,9 @@ void DefineTabs(ClassSet& classes) {
     const auto wire = [slot](Clip& tab) {
       Helpers::WireButton(&tab, [slot] { Store().GotoGamePage(std::string(MenuModel::allGames[slot])); });
     };
-    const bool alwaysOpen = slot == MenuModel::UnlockedKez;
     classes.Scripts(std::string("_0_BiosMenu/") + names[slot])
-        .StopAt({alwaysOpen ? 1 : 2, alwaysOpen ? 7 : 24})
-        .At(alwaysOpen ? 1 : 11, wire, {.labels = {"up", "over", "s_over", "selected"}});
+        .StopAt({"up", "locked"})
+        .At("up", wire, {.labels = {"over", "s_over", "selected"}});
   }
 }
 
@@ -78,7 +77,7 @@ void DefinePages(ClassSet& classes) {
   classes.Scripts("_0_BiosMenu/Page_Kez_4").StopAt({1});
   classes.Scripts("_0_BiosMenu/_11small_559").At(1, WireSubPageButton, {.labels = {"up", "selected"}});
   classes.Scripts("_0_BiosMenu/biobox_Kez_guard1_5")
-      .StopAt({1, 9, 16})
+      .StopAt({1, "new", "unlocked"})
       .At(1, [](Clip& box) { Store().SetButtonState(box); },
           {.children = {"cardImage"}, .labels = {"new", "unlocked"}});
 }
@@ -101,12 +100,12 @@ void FillCard(Clip& card) {
 
 void DefineCard(ClassSet& classes) {
   ClipScripts& card = classes.Scripts("_0_BiosMenu/Idle_577");
-  for (const int frame : {1, 98, 105}) {
+  for (const FrameRef& frame : {FrameRef(1), FrameRef("edge-on"), FrameRef("face-on")}) {
     card.At(frame, FillCard,
             {.children = {"cardinner.cardnum", "cardinner.cardimage", "cardinner.cardtext", "cardinner.cardback"}});
   }
-  for (const int frame : {93, 106})
-    card.At(frame, [](Clip& self) { self.GotoAndPlay("idle"); }, {.labels = {"idle", "exit"}});
+  for (const char* end : {"idle-end", "exit-end"})
+    card.At(end, [](Clip& self) { self.GotoAndPlay("idle"); }, {.labels = {"idle", "exit"}});
 }
 
 // The packer derives a class from this one for every person who can be collected. It stands in an episode's scenes,
@@ -123,8 +122,8 @@ void DefineBiosScreen(ClassSet& classes) {
   DefinePages(classes);
   DefineCard(classes);
   classes.Scripts("BioUnlocker").At(1, ArmUnlocker);
-  ClipScripts& popup = classes.Scripts("BioUnlock").StopAt({23, 59});
-  for (const int frame : {23, 59}) popup.At(frame, &Clip::RemoveFromParent, {.labels = {"have"}});
+  ClipScripts& popup = classes.Scripts("BioUnlock").StopAt({"new-done", "have-done"});
+  for (const char* done : {"new-done", "have-done"}) popup.At(done, &Clip::RemoveFromParent, {.labels = {"have"}});
 }
 
 }  // namespace pembrin

@@ -37,17 +37,17 @@ void Idle(Clip& menu) {
 void DefineMenuClip(ClassSet& classes) {
   classes.Scripts("menu_MainMenu")
       .At(1, Enter, {.children = {"options.inner", "bgs.prevbg.skipbutt", "borders", "gameButtons", "lfade", "rfade"}})
-      .At(19, Idle,
+      .At("idle", Idle,
           {.children = {"Kez_fails", "Kez_ach", "Kez_bios", "larrow", "rarrow", "optionsButton", "fullConfirm",
                         "deleteConfirm"},
            .labels = {"transition"}})
-      .At(31, [](Clip&) { Helpers::StopFaderMusic(); })
-      .StopAt({65})
-      .At(65, [](Clip&) { Menu().PlayGame(); });
+      .At("quiet", [](Clip&) { Helpers::StopFaderMusic(); })
+      .StopAt({"launch"})
+      .At("launch", [](Clip&) { Menu().PlayGame(); });
   // A slide that is under way ends before the launch does, so the card names the slot that it ends on.
-  classes.Scripts("_0_MainMenu/playtransRside_166")
-      .StopAt({1, 6, 11, 16, 21, 26})
-      .At(1, [](Clip& clip) { clip.GotoAndStop(GameLabels[Menu().targetbg]); }, {.labels = GameLabels});
+  ClipScripts& card = classes.Scripts("_0_MainMenu/playtransRside_166");
+  for (const std::string& slot : GameLabels) card.StopAt({slot});
+  card.At(1, [](Clip& clip) { clip.GotoAndStop(GameLabels[Menu().targetbg]); }, {.labels = GameLabels});
 }
 
 void DefineGameButtons(ClassSet& classes) {
@@ -61,7 +61,7 @@ void DefineGameButtons(ClassSet& classes) {
     };
     classes.Scripts(std::string("_0_MainMenu/") + names[slot])
         .At(1, wire, {.labels = {"up", "over", "s_over", "selected"}})
-        .StopAt({2, slot == MenuModel::UnlockedKez ? 16 : 15});
+        .StopAt({"up"});
   }
 }
 
@@ -73,7 +73,7 @@ struct Counter {
   // The bubble's own tally is always on show, since a finger cannot point without tapping.
   void ShowOn(Clip& bubble) const {
     const int have = (Menu().*found)(), all = (Menu().*total)();
-    Helpers::TryGotoAndStopInside(&bubble, "button", have == all ? 2 : 1);
+    Helpers::TryGotoAndStopInside(&bubble, "button", have == all ? "all" : "some");
     if (auto* tally = bubble.Expect<TextField>("tally"))
       tally->SetText(std::to_string(have) + " / " + std::to_string(all));
   }
@@ -92,11 +92,11 @@ void DefineBubbles(ClassSet& classes) {
     };
     classes.Scripts("_0_MainMenu/" + rollover)
         .At(1, fill, {.children = {"bubble.count", "bubble.totalCount"}})
-        .StopAt({6});
+        .StopAt({"shown"});
     return classes.Scripts("_0_MainMenu/" + bubble)
         .At(1, [counter](Clip& clip) { counter.ShowOn(clip); },
             {.children = {"button", "tally"}, .labels = {"up", "over"}})
-        .StopAt({2, 7});
+        .StopAt({"rest", "over"});
   };
   define("FailsButton_105", "FailBubbleRolloverKez_108",
          {&MainScene::GetUniqueFailCount, &MainScene::GetTotalUniqueFailCount});
@@ -107,18 +107,16 @@ void DefineBubbles(ClassSet& classes) {
 }
 
 void DefineSlider(ClassSet& classes) {
+  // A stretch sets up both panels on its label, moves the border on "-border" and arrives on "-end".
   struct Stretch {
     std::string label;
-    int setUp, border, end;
     std::string slowLabel;  // of a fast stretch: the one that makes the last step
   };
   ClipScripts& slider = classes.Scripts("_0_MainMenu/BGsMainMenu_2");
   slider.StopAt({1}).At(1, [](Clip& clip) { Menu().SetupBg(clip.Expect("prevbg")); },
                         {.children = {"prevbg"}, .labels = {"kez"}});
-  for (const Stretch& stretch : {Stretch{"transR", 6, 10, 12},
-                                 {"transL", 17, 21, 23},
-                                 {"transRloop", 24, 26, 27, "transR"},
-                                 {"transLloop", 34, 36, 37, "transL"}}) {
+  for (const Stretch& stretch :
+       {Stretch{"transR"}, Stretch{"transL"}, Stretch{"transRloop", "transR"}, Stretch{"transLloop", "transL"}}) {
     const auto setUp = [](Clip& clip) {
       for (const char* panel : {"prevbg", "bgnext"}) Menu().SetupBg(clip.Expect(panel));
     };
@@ -127,9 +125,9 @@ void DefineSlider(ClassSet& classes) {
       if (stretch.slowLabel.empty()) return clip.GotoAndStop("kez");
       clip.GotoAndPlay(Menu().FrameDelta() > 1 ? stretch.label : stretch.slowLabel);
     };
-    slider.At(stretch.setUp, setUp, {.children = {"prevbg", "bgnext"}, .labels = {stretch.label}})
-        .At(stretch.border, [](Clip&) { Menu().UpdateBorder(); })
-        .At(stretch.end, arrive);
+    slider.At(stretch.label, setUp, {.children = {"prevbg", "bgnext"}})
+        .At(stretch.label + "-border", [](Clip&) { Menu().UpdateBorder(); })
+        .At(stretch.label + "-end", arrive);
   }
 }
 
@@ -145,9 +143,8 @@ void DefinePanel(ClassSet& classes) {
     });
   };
   ClipScripts& panel = classes.Scripts("_0_MainMenu/BGsMainInner_3");
-  for (const int frame : {1, 6, 10, 14, 18, 22})
-    panel.At(frame, wire, {.children = {"playbutt", "skipbutt"}, .labels = GameLabels});
-  panel.At(22, [](Clip& finale) {
+  for (const std::string& slot : GameLabels) panel.At(slot, wire, {.children = {"playbutt", "skipbutt"}});
+  panel.At(GameLabels[MenuModel::UnlockedZun], [](Clip& finale) {
     if (Clip* skip = finale.Expect("skipbutt")) skip->visible = false;
   });
 }

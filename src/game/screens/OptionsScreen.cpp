@@ -7,7 +7,7 @@
 namespace pembrin {
 namespace {
 
-constexpr int SwitchOn = 2;
+constexpr const char* SwitchOn = "on";
 
 // The panel lies in the holder `options` of the menu clip.
 void OpenConfirmation(const Clip& panel, std::string_view name) {
@@ -60,11 +60,11 @@ void DefineOptionsScreen(ClassSet& classes) {
           {.children = {"twitterButt", "discordButt", "siteButt", "subs", "fullscreenButton", "cleardataButton",
                         "quitButton"}});
   classes.Scripts("_0_MainMenu/deletescreencopy_163")
-      .StopAt({1, 2})
-      .At(2, WireFullScreenConfirmation, {.children = {"okButt"}, .labels = {"open"}});
+      .StopAt({1, "open"})
+      .At("open", WireFullScreenConfirmation, {.children = {"okButt"}});
   classes.Scripts("_0_MainMenu/deletescreen_159")
-      .At(2, WireDeleteConfirmation, {.children = {"deleteButt", "cancelButt"}, .labels = {"open"}})
-      .StopAt({1, 2});
+      .At("open", WireDeleteConfirmation, {.children = {"deleteButt", "cancelButt"}})
+      .StopAt({1, "open"});
 }
 
 }  // namespace pembrin

@@ -29,9 +29,9 @@ void HandOverToMenu(Clip& title) {
 
 void DefineTitleScreen(ClassSet& classes) {
   classes.Scripts("Titlescreen")
-      .At(76, WaitForTap, {.labels = {"exittrans"}, .sounds = {"titlesong"}})
-      .At(124, [](Clip&) { Helpers::StopFaderMusic(); })
-      .At(137, HandOverToMenu);
+      .At("waiting", WaitForTap, {.labels = {"exittrans"}, .sounds = {"titlesong"}})
+      .At("quiet", [](Clip&) { Helpers::StopFaderMusic(); })
+      .At("handover", HandOverToMenu);
 }
 
 }  // namespace pembrin

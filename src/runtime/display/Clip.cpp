@@ -11,15 +11,6 @@ constexpr int MostMovesInARow = 1000;
 
 }  // namespace
 
-std::string FrameRef::ToString() const {
-  return index() == 0 ? std::to_string(std::get<int>(*this)) : std::get<std::string>(*this);
-}
-
-ClipScripts& ClipScripts::StopAt(std::initializer_list<int> frames) {
-  for (const int frame : frames) At(frame, [](Clip& clip) { clip.Stop(); });
-  return *this;
-}
-
 Clip::Clip(std::shared_ptr<const ClipModel> model, std::weak_ptr<const ClassDomain> domain)
     : model_(std::move(model)), timeline_(*this, *model_, domain), sounds_(*model_), playing_(!model_->stopped) {
   if (const auto classes = domain.lock()) {

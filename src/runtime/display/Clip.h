@@ -1,23 +1,11 @@
 #pragma once
 
-#include <variant>
-
 #include "runtime/display/ClipScripts.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Timeline.h"
 #include "runtime/sound/TimelineSounds.h"
 
 namespace pembrin {
-
-/// A frame number, counted from 1, or a frame label.
-class FrameRef : public std::variant<int, std::string> {
- public:
-  using variant::variant;
-  FrameRef(std::string_view label) : variant(std::string(label)) {}
-  FrameRef(const char* label) : variant(std::string(label)) {}
-
-  std::string ToString() const;
-};
 
 /// A playing instance of a clip model. docs/architecture.md gives the rules by which clips behave.
 class Clip : public Container {

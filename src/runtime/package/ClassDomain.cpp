@@ -15,6 +15,9 @@ void ClassDomain::Join(const std::shared_ptr<const Package>& package, ClassSet c
     sounds_.try_emplace(std::string(sound->name), sound);
   }
   for (auto& [name, scripts] : classes.scripts) {
+    for (const std::string& label : scripts.Resolve(FindClip(name).get())) {
+      Trace("couldn't find the label " + label + " for the scripts of " + name);
+    }
     scripts_.try_emplace(name, std::make_shared<ClipScripts>(std::move(scripts)));
   }
   for (auto& [name, statics] : classes.classes) classes_.try_emplace(name, std::move(statics));

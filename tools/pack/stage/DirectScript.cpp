@@ -193,10 +193,11 @@ void FirstFrameOnly(const Data& order, int frame) {
   if (frame != 1) order.Fail("this makes the whole clip a control, on its frame 1");
 }
 
-// A gag that waits on frame 1 for its child to be pressed, and then on frame 2: `press-gag: donut` or
+// A gag that waits on frame 1 for its child to be pressed, and then on its label `pressed`: `press-gag: donut` or
 // `press-gag: {child: pokebutt, on: down}`. With `key: f`, typing that letter, in either case, does as much.
 void PressGag(Staging& staging, const Data& order, int frame) {
   FirstFrameOnly(order, frame);
+  if (!staging.HasLabel("pressed")) order.Fail("a press gag needs the label 'pressed'");
   const Data child = order.IsMap() ? order.Required("child") : order;
   if (order.IsMap()) order.Allow("child on key");
   const Data key = order.IsMap() ? order["key"] : Data();

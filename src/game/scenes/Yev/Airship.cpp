@@ -17,10 +17,8 @@ using Arguments = std::vector<std::string>;
 // One key for the quest's listeners, so that arming a control again replaces its listener.
 constexpr std::string_view QuestAction = "quest";
 constexpr const char* Keypad = "YevKeypad";
-// The keypad waits for the next key on these frames, one for each step of the code.
-constexpr std::array<int, 4> KeypadWaits{1, 9, 15, 22};
 // A dossier page shows the picture of the last path of its episode: b, a or c.
-constexpr std::array<int, 3> DossierPictures{2, 6, 10};
+constexpr std::array<const char*, 3> DossierPictures{"path-b", "path-a", "path-c"};
 
 std::string At(const Arguments& arguments, size_t index) {
   return index < arguments.size() ? arguments[index] : std::string();
@@ -131,7 +129,7 @@ void AddSideQuest(SceneCodeBook& book) {
         UsesFrame(target));
   };
   // `[quest-drive, any or 2]` on a flash drive's frame 1: its button `fd` is armed at any stage, or at stage 2 only,
-  // when the drive otherwise rests on its label `skip`. A tap takes the drive and plays it on.
+  // when the drive otherwise rests on its label `skip`. A tap takes the drive and plays it from its label `taken`.
   book["quest-drive"] = [](SceneScript& drive, int frame, const Arguments& arguments) {
     const bool always = At(arguments, 0) == "any";
     const auto arm = [always](Clip& clip) {
@@ -139,24 +137,26 @@ void AddSideQuest(SceneCodeBook& book) {
       if (!always && !(stage && *stage == YevMain::BiggoronDaveUnlocked)) return clip.GotoAndStop("skip");
       ArmOnce(clip, "fd", [](Clip& taken) {
         SetQuestStage(YevMain::BiggoronFlashGot);
-        taken.GotoAndPlay(2);
+        taken.GotoAndPlay("taken");
       });
     };
-    ClipScripts::Uses uses{.children = {"fd"}};
+    ClipScripts::Uses uses{.children = {"fd"}, .labels = {"taken"}};
     if (!always) uses.labels = {"skip"};
     drive.Stop(frame).Do(frame, arm, std::move(uses));
   };
-  // `quest-flash` on the final room's drive: with a drive taken it shows on frame 2, where a tap on `fdb` plays the
-  // room from its label `secret`.
+  // `quest-flash` on the final room's drive: with a drive taken it shows on its label `plugged`, where a tap on `fdb`
+  // plays the room from its label `secret`.
   book["quest-flash"] = [](SceneScript& flash, int frame, const Arguments&) {
-    flash.Stop(frame).Do(frame, [](Clip& clip) {
-      const int* stage = QuestStage();
-      if (!stage || *stage < YevMain::BiggoronFlashGot) return;
-      clip.GotoAndStop(2);
-      ArmOnce(clip, "fdb", [](Clip& drive) {
-        if (Clip* room = HostWith(drive, "secret")) room->GotoAndPlay("secret");
-      });
-    });
+    flash.Stop(frame).Do(frame,
+                         [](Clip& clip) {
+                           const int* stage = QuestStage();
+                           if (!stage || *stage < YevMain::BiggoronFlashGot) return;
+                           clip.GotoAndStop("plugged");
+                           ArmOnce(clip, "fdb", [](Clip& drive) {
+                             if (Clip* room = HostWith(drive, "secret")) room->GotoAndPlay("secret");
+                           });
+                         },
+                         {.labels = {"plugged"}});
   };
   // `[quest-set, stage]`.
   book["quest-set"] = [](SceneScript& scene, int frame, const Arguments& arguments) {
@@ -180,27 +180,29 @@ void AddSideQuest(SceneCodeBook& book) {
   };
 }
 
-// `[keypad, first, second, third, fourth]` on the keypad scene's frame 1: the keys of the code, by child name. The
-// scene waits for each on its own frame; the right key plays the step's label, `step1` to `step4`, and any other
-// plays `wrong`, which ends by going back to frame 1. Keys do nothing while the scene moves.
+// `[keypad, first, second, ...]` on the keypad scene's frame 1: the keys of the code, by child name. The scene stops
+// for each on the frame before the step's label, `step1` and on; the right key plays that label, and any other plays
+// `wrong`, which ends by going back to frame 1. Keys do nothing while the scene moves.
 void AddKeypad(SceneCodeBook& book) {
   book["keypad"] = [](SceneScript& keypad, int frame, const Arguments& code) {
     ClipScripts::Uses uses{.children = code, .labels = {"wrong"}};
-    for (size_t step = 1; step <= KeypadWaits.size(); ++step) uses.labels.push_back("step" + std::to_string(step));
+    for (size_t step = 1; step <= code.size(); ++step) uses.labels.push_back("step" + std::to_string(step));
     const auto arm = [code](Clip& scene) {
       scene.mouseEnabled = false;
       for (const std::string& name : code) {
         Clip* key = scene.Expect(name);
         if (!key) continue;
         key->On(Event::Click, QuestAction, scene.weak_from_this(), [&scene, code, name] {
-          const auto wait = std::ranges::find(KeypadWaits, scene.CurrentFrame());
-          if (scene.Playing() || wait == KeypadWaits.end()) return;
-          const size_t step = size_t(wait - KeypadWaits.begin());
-          scene.GotoAndPlay(step < code.size() && code[step] == name ? "step" + std::to_string(step + 1) : "wrong");
+          if (scene.Playing()) return;
+          for (size_t step = 0; step < code.size(); ++step) {
+            const std::string label = "step" + std::to_string(step + 1);
+            if (scene.Model().FrameOf(label) != scene.CurrentFrame() + 1) continue;
+            return scene.GotoAndPlay(code[step] == name ? label : "wrong");
+          }
         });
       }
     };
-    keypad.Stops({KeypadWaits[0], KeypadWaits[1], KeypadWaits[2], KeypadWaits[3]}).Do(frame, arm, std::move(uses));
+    keypad.Do(frame, arm, std::move(uses));
   };
 }
 
@@ -250,13 +252,14 @@ void AddScenery(SceneCodeBook& book) {
   // `[dossier, episode]` on a dossier page's frame 1: the picture of the path that the player last took in that
   // earlier episode.
   book["dossier"] = [](SceneScript& page, int frame, const Arguments& arguments) {
-    page.Stop(frame).Do(frame, [code = At(arguments, 0)](Clip& clip) {
+    const auto show = [code = At(arguments, 0)](Clip& clip) {
       const EpisodeClass* episode = EpisodeClassOf(code);
       const EpisodeMain* main = episode ? episode->instance() : nullptr;
       if (main && main->recentPath >= 0 && main->recentPath < int(DossierPictures.size())) {
         clip.GotoAndStop(DossierPictures[size_t(main->recentPath)]);
       }
-    });
+    };
+    page.Stop(frame).Do(frame, show, {.labels = {DossierPictures.begin(), DossierPictures.end()}});
   };
 }
 

@@ -173,9 +173,10 @@ SceneScript& SceneScript::Ending(int frame, const Credits& credits) {
 
 SceneScript& SceneScript::PressGag(const std::string& child, std::string_view event, char key) {
   const auto fire = [](Clip& gag) {
-    if (gag.CurrentFrame() == 1) gag.GotoAndPlay(2);
+    if (gag.CurrentFrame() == 1) gag.GotoAndPlay("pressed");
   };
-  Stops({1, 2}).On(1, child, event, fire);
+  scripts_.StopAt({1, "pressed"});
+  On(1, child, event, fire).NeedsLabel(1, "pressed");
   if (!key) return *this;
   // The stage hears every key; the listener ends with the gag.
   return Do(1, [key, fire](Clip& gag) {
@@ -191,7 +192,8 @@ SceneScript& SceneScript::OwnButton(const std::function<void(EpisodeMain&)>& act
     Helpers::CreateButton(&button);
     button.On(Event::Click, Action, [&button, act] { act(button); });
   };
-  return Do(1, arm, {.labels = {"up", "over"}}).Stops({2, 10});
+  scripts_.StopAt({"up", "over"});
+  return Do(1, arm);
 }
 
 }  // namespace pembrin
