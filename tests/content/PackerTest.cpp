@@ -65,7 +65,7 @@ TEST_F(Packer, BadContentIsRefusedWithItsFileLineAndFault) {
 
 // What the game would only log when the frame came is refused at once: a step that it has no reader for, and scene
 // code that none of its books holds.
-TEST_F(Packer, AMisspeltStepOrSceneCodeIsRefusedWithItsFileAndLine) {
+TEST_F(Packer, AMisspeltStepSceneCodeOrPickedSceneIsRefusedWithItsFileAndLine) {
   const std::string books = "log\nstop-loops\n";
   EXPECT_NO_THROW(Pack("Scene:\n  frames: 3\n  beats:\n    1: {code: log}\n    2: {code: [stop-loops, a.b]}", books));
   const std::pair<const char*, const char*> cases[] = {
@@ -78,6 +78,23 @@ TEST_F(Packer, AMisspeltStepOrSceneCodeIsRefusedWithItsFileAndLine) {
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { Pack(bad.first, books); }, testing::ThrowsMessage<pack::ContentError>(HasSubstr(bad.second)));
   }
+
+  // Each key that the two parts of a pick can make must be a scene's.
+  content.Write("kez/episode.yaml", "episode: {code: kez, intro: KezA, first: KezA}");
+  const std::string pick = R"(
+Kez_A:
+  key: KezA
+  frames: 3
+  beats:
+    3:
+      two-part-pick: {key: Kez, parts: {p: {b1: A, b2: B}, q: {b3: C, b4: D}}}
+Kez_AC: {key: KezAC}
+Kez_AD: {key: KezAD}
+Kez_BC: {key: KezBC}
+)";
+  EXPECT_THAT([&] { Pack(pick, books); }, testing::ThrowsMessage<pack::ContentError>(
+                                              HasSubstr("scene.yaml:7: no scene of kez has the key or label 'KezBD'")));
+  EXPECT_NO_THROW(Pack(pick + "Kez_BD: {key: KezBD}\n", books));
 }
 
 TEST_F(Packer, TheSubtitleFileHasTheChineseOfEachLine) {

@@ -96,7 +96,7 @@ void Ending(Staging& staging, const Data& order, int frame) {
 }
 
 // Music that outlasts the scene: `keep-music: {sound, volume, as, from, loops}`, stopped by a later scene under its
-// key. It starts `from` so many seconds in, and plays `loops` more times after the first.
+// key. It starts `from` so many seconds in, and plays `loops` times over (once for 0 or 1).
 void KeepMusic(Staging& staging, const Data& order, int frame) {
   order.Allow("sound volume as from loops");
   const Data sound = order.Required("sound");

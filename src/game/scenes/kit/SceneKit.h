@@ -107,7 +107,7 @@ class SceneScript {
   SceneScript& SilentBio(int frame, const std::string& bio);
 
   // Music that outlasts its scene. `key` is the sound's name unless given. It starts `startMs` in, and plays `loops`
-  // more times after the first.
+  // times over (once for 0 or 1).
   SceneScript& StartMusic(int frame, const std::string& sound, double volume, const std::string& key = {},
                           double startMs = 0, int loops = 0);
   SceneScript& StopMusic(int frame, const std::string& key);
