@@ -4,6 +4,8 @@
 
 #include "drive/Target.h"
 #include "game/Yev/YevMain.h"
+#include "game/common/MenuModel.h"
+#include "runtime/services/AssetPack.h"
 
 namespace pembrin {
 namespace {
@@ -18,10 +20,29 @@ std::string TallyKey(const View& view, const std::string& control) {
   return (view.scene ? view.scene->ClassName() : "") + "." + control;
 }
 
+/// Every ending's code, with its episode's, as the scripts of the packages in the asset pack record them.
+std::vector<std::pair<std::string, std::string>> EndingCodes() {
+  AssetPack pack;
+  pack.Initialise();
+  std::vector<std::pair<std::string, std::string>> codes;
+  for (const auto& [name, code] : GameCode()) {
+    auto asset = pack.Open(name);
+    const auto package = asset ? Package::Open(asset->ReadAll()) : nullptr;
+    for (uint32_t index = 0; package && index < package->ClipCount(); ++index) {
+      const auto clip = package->GetClip(index);
+      for (const auto& step : clip->steps) {
+        if (step.op == format::Op::EndingCode && !step.args.empty())
+          codes.emplace_back(clip->episode, step.args.front());
+      }
+    }
+  }
+  return codes;
+}
+
 }  // namespace
 
-Monkey::Monkey(Driver::Options options, uint64_t seed, bool paint)
-    : options_(std::move(options)), paint_(paint), random_(seed) {
+Monkey::Monkey(Driver::Options options, uint64_t seed, bool paint, bool everyEnding)
+    : options_(std::move(options)), paint_(paint), everyEnding_(everyEnding), random_(seed) {
   Boot();
 }
 
@@ -31,14 +52,44 @@ void Monkey::Boot() {
   if (!player.application.Failure().empty()) throw std::runtime_error(player.application.Failure());
   player.random = Random(random_.Below(1 << 30));
   game_->SetPainting(paint_);
-  // An earlier sitting ended the airship's path c both ways, so that the Cold Store's telephone has numbers that
-  // answer: one that answers none rests on its map and menu buttons alone, which the tests hold.
-  player.Run([] {
+  RecallEarlierSitting();
+}
+
+// An earlier sitting ended the airship's path c both ways, so that the Cold Store's telephone has numbers that
+// answer: one that answers none rests on its map and menu buttons alone, which the tests hold. Clearing all progress
+// forgets that sitting too, and the highest open slot, which never falls otherwise, tells when it has.
+void Monkey::RecallEarlierSitting() {
+  game_->GetPlayer().Run([] {
     if (!YevMain::instance) return;
     for (const auto& ending : YevMain::instance->episode.endings) {
       if (ending->both) YevMain::instance->SetPath(ending->path, ending->both);
     }
   });
+  if (everyEnding_) KeepEveryEnding();
+  openSlots_ = MenuModel::instance ? MenuModel::instance->GetMenuUnlockedFrame() : 0;
+}
+
+// Through the menu, which saves them as an ending's credits do, and opens the episode after each.
+void Monkey::KeepEveryEnding() {
+  const auto codes = EndingCodes();
+  if (codes.empty()) throw std::runtime_error("no package records the code of an ending");
+  keptEndings_.clear();
+  std::string lost;
+  game_->GetPlayer().Run([&] {
+    MenuModel& menu = *MenuModel::instance;
+    for (const auto& [episode, code] : codes) menu.RecordEnding(episode, code);
+    // A menu on show, as after clearing all progress, shows its slots anew, as it would after an ending.
+    if (menu.GetStage()) menu.Refresh();
+    for (const auto& [episode, code] : codes) {
+      const std::string ending = episode + ":" + code;
+      if (menu.IsUnlocked(code) && menu.GetMenuUnlockedFrame() > MenuModel::SlotOf(episode)) {
+        keptEndings_.push_back(ending);
+      } else {
+        lost += " " + ending;
+      }
+    }
+  });
+  if (!lost.empty()) throw std::runtime_error("the menu does not keep the endings" + lost);
 }
 
 void Monkey::Act() {
@@ -83,7 +134,12 @@ void Monkey::Step(int frames) {
   }
 }
 
-void Monkey::Settle() { referee_.Watch(Look(), game_->TakeLog(), frames_); }
+void Monkey::Settle() {
+  referee_.Watch(Look(), game_->TakeLog(), frames_);
+  const int open = MenuModel::instance ? MenuModel::instance->GetMenuUnlockedFrame() : 0;
+  if (open < openSlots_) return RecallEarlierSitting();
+  openSlots_ = open;
+}
 
 void Monkey::Note(const std::string& action) {
   diary_.push_back(fmt::format("{:>8}  {}: {}", frames_, Look().Place(), action));

@@ -9,7 +9,9 @@ namespace pembrin {
 /// Plays the game at random under a referee's eye. The same seed always plays the same game.
 class Monkey {
  public:
-  Monkey(Driver::Options options, uint64_t seed, bool paint);
+  /// With `everyEnding`, the game starts from a save that holds the code of every ending that has one, as after a
+  /// sitting that reached them all, so that it also sees the paths that only those codes open.
+  Monkey(Driver::Options options, uint64_t seed, bool paint, bool everyEnding = false);
 
   /// Does one thing and lets some frames pass. Throws std::runtime_error when the game is at fault.
   void Act();
@@ -20,6 +22,8 @@ class Monkey {
   int RestsProved() const { return int(proved_.size()); }
   /// Its last actions, oldest first.
   const std::deque<std::string>& Diary() const { return diary_; }
+  /// The endings' codes that the save held from the start, as "episode:code".
+  const std::vector<std::string>& KeptEndings() const { return keptEndings_; }
   View Look() { return View(game_->GetPlayer()); }
 
  private:
@@ -30,6 +34,8 @@ class Monkey {
   };
 
   void Boot();
+  void RecallEarlierSitting();
+  void KeepEveryEnding();
   void Step(int frames);
   void Settle();
   void Note(const std::string& action);
@@ -50,6 +56,9 @@ class Monkey {
 
   Driver::Options options_;
   bool paint_;
+  bool everyEnding_;
+  std::vector<std::string> keptEndings_;
+  int openSlots_ = 0;  ///< the highest slot that the menu has opened
   Random random_;
   std::optional<Driver> game_;
   Referee referee_;

@@ -43,20 +43,23 @@ int main(int argc, char** argv) {
   CLI::App app("Plays Pembrin at random, and fails if the game ever gets stuck or complains");
   uint64_t seed = 1;
   int frames = 25'000;
-  bool paint = false;
+  bool paint = false, endings = false;
   app.add_option("--seed", seed, "The same seed plays the same game");
   app.add_option("--frames", frames, "How long to play");
   app.add_flag("--paint", paint, "Paint every frame");
+  app.add_flag("--endings", endings, "Start from a save that holds the code of every ending");
   CLI11_PARSE(app, argc, argv);
 
   // Said first, since a crash leaves no time to say it.
-  fmt::print("pembrin-monkey --seed {} --frames {}{}\n", seed, frames, paint ? " --paint" : "");
+  fmt::print("pembrin-monkey --seed {} --frames {}{}{}\n", seed, frames, paint ? " --paint" : "",
+             endings ? " --endings" : "");
   std::fflush(stdout);
 
   const TemporaryFolder storage;
   Driver::Options options{.storageDirectory = storage.path};
   options.adjustDevice = [](Device& device) { device.files = std::make_shared<UnflushedFiles>(); };
-  Monkey monkey(std::move(options), seed, paint);
+  Monkey monkey(std::move(options), seed, paint, endings);
+  if (endings) fmt::print("kept endings: {}\n", fmt::join(monkey.KeptEndings(), " "));
   try {
     PlayAndReport(monkey, frames);
   } catch (const std::runtime_error& fault) {
