@@ -11,10 +11,11 @@ episode:
   intro: WordsLines
   first: WordsLines
   fail-screen: WordsFailScreen
+  map: {key: WordsMap, name: Words_Map, background: mapbg}
   collections:
     shoops: {tag: s_, count: 3, achievement: bragh, taken: 2}
   buttons:
-    choicemap: {as: map, is: round-button, with: {icon: icon-map}}
+    map: {is: round-button, with: {icon: icon-map}}
     menu: {is: round-button, with: {icon: icon-menu}}
 )";
 
@@ -26,6 +27,26 @@ lines:
 tables:
   wyl-fails:
     words_slow: {title: Slow, remark: Slow.}
+  wyl-places:
+    lines: {title: Lines, picture: words-picture, at: g1, node: g1butt, start: {2: WordsLines, 3: WordsControls}}
+
+words-picture: {cast: {face: {box: [0, 0, 1280, 720], color: paper}}}
+words-node:
+  frames: 4
+  stopped: true
+  labels: {up: 1, upselect: 3, over: 4}
+  cast: {face: {box: [100, 60]}}
+Words_0_Map:
+  key: WordsMap
+  like: map-overlay
+  with: {inner: WordsMap/Inner, frames: 30, first: 2, last: 29}
+WordsMap/Inner:
+  cast: {pathg: {is: WordsMap/G}}
+  beats: {1: {stop: true, map-refresh: true}}
+WordsMap/G:
+  frames: 4
+  cast: {g1butt: {is: words-node, at: [300, 300]}}
+  beats: {1: {stop: true}, 2: {stop: true, map-nodes: g}, 3: {stop: true, map-nodes: g}}
 
 words-button:
   frames: 3
@@ -82,7 +103,7 @@ Words_Slow:
   key: WordsSlow
   frames: 30
   beats:
-    24: {fail: {word: words_slow, retry: WordsSlow, hands: time}}
+    24: {fail: {word: words_slow, retry: WordsSlow, hands: time, place: lines}}
     30: {stop: true}
 
 WordsFailScreen:
@@ -154,12 +175,12 @@ TEST_F(KitWords, TheControlsSceneReplaysAtEveryTapHidesThePointerAndKeepsItsMusi
   EXPECT_TRUE(stage.pointerVisible);
 }
 
-TEST_F(KitWords, CreditsWithoutANextEpisodeGiveTheSoundtrackLooksOnlyAndAFailHandsItsTimeToTheScreen) {
-  WylMain& main = Play("WordsCredits");
+TEST_F(KitWords, CreditsWithoutANextEpisodePlaceTheStandardButtonsAndAFailHandsItsTimeToTheScreen) {
+  Play("WordsCredits");
   // A collectible that is never counted looks taken at a tap, and is offered again at its next showing.
   game->Tap("shoop");
   EXPECT_EQ(Frame("shoop"), 2);
-  EXPECT_TRUE(main.collected["shoops"].empty());
+  EXPECT_TRUE(WylMain::instance->collected["shoops"].empty());
   Play("WordsCredits");
   EXPECT_EQ(Frame("shoop"), 1);
   game->Tap("shoop");
@@ -169,7 +190,18 @@ TEST_F(KitWords, CreditsWithoutANextEpisodeGiveTheSoundtrackLooksOnlyAndAFailHan
   EXPECT_FALSE(game->Find("nextbutton"));
   game->Tap("soundtrack");
   EXPECT_EQ(LabelOf("soundtrack"), "over") << "a button's looks";
-  EXPECT_TRUE(game->Find("choicemap")) << "the standard buttons are placed by the step";
+
+  // The place of the map starts what its path's stage calls for.
+  for (const auto& [stage, started] : {std::pair{2, "Going to WordsLines"}, {3, "Going to WordsControls"}}) {
+    Play("WordsCredits").SetPath("g", stage);
+    game->Until("{Words_Credits}", 10);
+    OpenMap();
+    game->TakeLog();
+    game->Tap("g1butt");
+    EXPECT_THAT(game->TakeLog(), testing::Contains(started)) << "stage " << stage;
+  }
+  Play("WordsCredits");
+  game->Until("{Words_Credits}", 10);
 
   game->Tap("menu");
   EXPECT_TRUE(game->Find("{menu_MainMenu}"));

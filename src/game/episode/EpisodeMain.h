@@ -110,6 +110,8 @@ class EpisodeMain : public Container {
   void StopScenes();
   void ReturnStageToMenu();
   void SetupMapButton(Clip& node, const MapPlace& place);
+  /// What a press on the place starts at its path's stage.
+  const std::string& StartOf(const MapPlace& place) const;
   void CloseMap() const;
   void CoverStage(DisplayObject& overlay) const;
   void MapButton(Clip& holder, const MapPlace& place) const;

@@ -56,11 +56,19 @@ void EpisodeMain::SetupMapButton(Clip& node, const MapPlace& place) {
   node.On(Event::RollOver, MapListener, weak_from_this(), [this, &place] { ShowMapPicture(place.id, true); });
   if (place.key.empty()) return;
   node.On(Event::Click, MapListener, weak_from_this(), [this, &place] {
-    StartScene(place.key);
+    StartScene(StartOf(place));
     AddChild(curMap_);
     curMap_->SetScale(1);
     CloseMap();
   });
+}
+
+const std::string& EpisodeMain::StartOf(const MapPlace& place) const {
+  const std::string* key = &place.key;
+  for (const auto& later : place.later) {
+    if (GetPath(place.path) >= std::atoi(later->name.c_str())) key = &later->target;
+  }
+  return *key;
 }
 
 // A map on its way out takes no more presses, which would start a scene again.

@@ -69,9 +69,24 @@ std::unique_ptr<format::CollectionT> CollectionOf(const Content& content, const 
   return collection;
 }
 
+// What a place of the map starts, by the stage of its path from which it does, in order; a place that starts one
+// thing starts it from stage 0.
+std::vector<std::pair<int, Data>> StartsOf(const Data& start) {
+  if (!start.IsMap()) return start ? std::vector{std::pair{0, start}} : std::vector<std::pair<int, Data>>{};
+  std::vector<std::pair<int, Data>> starts;
+  for (const auto& [stage, key] : start.Entries()) {
+    if (!stage.IsNumber() || (!starts.empty() && stage.Whole() <= starts.back().first)) {
+      stage.Fail("a place starts something from each of its path's stages, in order");
+    }
+    starts.emplace_back(stage.Whole(), key);
+  }
+  return starts;
+}
+
 // The places of the episode's table `<code>-places` that have a `node` on the map. A place is `at` a position (a
 // path letter and a stage, or the first place), on a `path` if that is not what `at` says, and `start`s a scene key
-// or a choice label. Each fail is counted at the place that it names, or else at the one that its retry starts.
+// or a choice label, or one from each stage of its path on (`start: {2: KezDig, 3: pick}`). Each fail is counted at
+// the place that it names, or else at the one that its retry starts.
 void AddMap(format::EpisodeT& episode, const Content& content, const Data& settings,
             const std::map<std::string, Data>& fails) {
   const Data map = settings["map"];
@@ -94,10 +109,15 @@ void AddMap(format::EpisodeT& episode, const Content& content, const Data& setti
     place.position = row["at"].Text("");
     const bool onPath = place.position.size() > 1 && std::isdigit(static_cast<unsigned char>(place.position[1]));
     place.path = row["path"].Text(onPath ? place.position.substr(0, 1) : "");
-    place.key = row["start"].Text("");
     byId[place.id] = &place;
-    if (!place.key.empty() && !byStart.emplace(place.key, &place).second)
-      row["start"].Fail("another place starts that");
+    for (const auto& [stage, key] : StartsOf(row["start"])) {
+      if (!byStart.emplace(key.Text(), &place).second) key.Fail("another place starts that");
+      if (place.key.empty()) {
+        place.key = key.Text();
+      } else {
+        place.later.push_back(EntryOf(std::to_string(stage), key.Text()));
+      }
+    }
   }
   if (episode.places.empty()) return;
   for (const auto& [word, row] : content.TableRows(episode.code + "-fails")) {

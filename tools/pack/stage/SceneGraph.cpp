@@ -111,7 +111,13 @@ std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
     if (const Data map = settings["map"]) reach(target(map.IsMap() ? map.Required("key") : map));
     // What the map's places start.
     for (const auto& [id, row] : content.TableRows(code + "-places")) {
-      if (row["start"]) reach(target(row["start"]));
+      // One key, or one from each stage of the place's path on.
+      const Data start = row["start"];
+      if (start.IsMap()) {
+        for (const auto& [stage, key] : start.Entries()) reach(target(key));
+      } else if (start) {
+        reach(target(start));
+      }
     }
     for (const auto& [key, started] : settings["aliases"].Entries()) target(started);
     while (!next.empty()) {
