@@ -64,6 +64,10 @@ words-gag:
   cast: {fbutton: {is: words-button, at: [100, 100]}}
   beats:
     1: {press-gag: {child: fbutton, key: f}}
+words-gag-h:
+  like: words-gag
+  beats:
+    1: {press-gag: {child: fbutton, key: h}}
 
 Words_Lines:
   key: WordsLines
@@ -84,6 +88,7 @@ Words_Controls:
   cast:
     fd: {is: words-button, at: [200, 200]}
     gag: {is: words-gag, at: [600, 200]}
+    other: {is: words-gag-h, at: [900, 200]}
   beats:
     1: {stop: true, replay: {button: fd, from: run}, system-pointer: hidden, keep-music: {sound: tiptoe, volume: 0.4, from: 0.5, loops: 3}}
     25: {stop: true}
@@ -164,10 +169,11 @@ TEST_F(KitWords, TheControlsSceneReplaysAtEveryTapHidesThePointerAndKeepsItsMusi
     EXPECT_EQ(Frame("{Words_Controls}"), 25);
   }
 
-  // A letter that is not the gag's leaves it waiting; its own, in either case, plays it once.
-  for (const auto& [typed, frame] : {std::pair{'g', 1}, {'F', 2}, {'f', 2}}) {
+  // A letter that is not a gag's leaves it waiting; its own, in either case, plays it once.
+  for (const auto& [typed, frame, other] : {std::tuple{'g', 1, 1}, {'F', 2, 1}, {'f', 2, 1}, {'h', 2, 2}}) {
     game->GetPlayer().KeyDown(std::toupper(typed), typed);
     EXPECT_EQ(Frame("gag"), frame) << typed;
+    EXPECT_EQ(Frame("other"), other) << typed;
   }
 
   // However the scene is left, the pointer comes back.

@@ -139,7 +139,7 @@ void Skip(Staging& staging, const Data& order, int frame) {
 void Arm(Staging& staging, const Data& order, int frame) {
   if (order.Is("placed")) PlaceStandardButtons(staging, order, frame);
   if (!order.IsMap()) {
-    if (order.Truth() || order.Is("placed")) staging.Script(frame, Op::Buttons, {}, order);
+    if (order.Truth()) staging.Script(frame, Op::Buttons, {}, order);
     return;
   }
   for (const auto& [child, given] : order.Entries()) {

@@ -1,5 +1,7 @@
 // The steps that arm something for the player to press.
 
+#include <fmt/core.h>
+
 #include <numeric>
 
 #include "game/Ach/AchMain.h"
@@ -178,9 +180,10 @@ SceneScript& SceneScript::PressGag(const std::string& child, std::string_view ev
   scripts_.StopAt({1, "pressed"});
   On(1, child, event, fire).NeedsLabel(1, "pressed");
   if (!key) return *this;
-  // The stage hears every key; the listener ends with the gag.
+  // The stage hears every key; the listener ends with the gag, and each gag on show has its own.
   return Do(1, [key, fire](Clip& gag) {
-    Player::Get().stage->On(Event::KeyDown, "press gag", gag.weak_from_this(), [&gag, key, fire](Event& typed) {
+    const std::string listener = fmt::format("press gag {}", static_cast<const void*>(&gag));
+    Player::Get().stage->On(Event::KeyDown, listener, gag.weak_from_this(), [&gag, key, fire](Event& typed) {
       if (gag.GetStage() && std::tolower(typed.charCode) == std::tolower(key)) fire(gag);
     });
   });

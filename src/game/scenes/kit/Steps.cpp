@@ -103,7 +103,8 @@ SceneScript& SceneScript::Fail(int frame, const std::string& failword, const std
   }
   return Tell(frame, [=](EpisodeMain& main, Clip& scene) {
     std::string value;
-    if (handed == Handed::Time) {
+    // A scene entered at a label skips its frame 1, and has no time to hand.
+    if (handed == Handed::Time && !scene.Property(StartedAt).empty()) {
       const double started = std::strtod(scene.Property(StartedAt).c_str(), nullptr);
       // Seconds, to the millisecond, in the shortest form that reads back the same.
       value = fmt::format("{}", std::round(Player::Get().clock.Now() - started) / 1000);
