@@ -129,7 +129,11 @@ TEST_F(Packages, AWellSealedPackageThatCouldNotBePlayedSafelyIsRefused) {
       {"no keys", [](format::ClipT& clip) { clip.placements[2]->keys.clear(); }},
       {"label past the end", [](format::ClipT& clip) { clip.labels[0]->frame = 4; }},
       {"unknown sound", [](format::ClipT& clip) { clip.sounds[0]->sound = 1; }},
-      {"radius is no number", [](format::ClipT& clip) { clip.placements[2]->mask_radius = NAN; }}};
+      {"radius is no number", [](format::ClipT& clip) { clip.placements[2]->mask_radius = NAN; }},
+      {"step that no reader knows", [](format::ClipT& clip) {
+         auto& step = *clip.steps.emplace_back(std::make_unique<format::StepT>());
+         step.op = format::Op(uint8_t(format::Op::MAX) + 1);
+       }}};
   for (const auto& [name, fault] : faults) {
     art = PackageBuilder();
     DrawEverything();
