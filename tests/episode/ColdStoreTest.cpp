@@ -8,7 +8,10 @@
 namespace pembrin {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 constexpr const char* Episode = R"(
@@ -360,6 +363,26 @@ TEST_F(ColdStoreScenes, AFailScreenTakesEveryTapAcrossTheStageAndItsRetryActsOnc
   game->Step(20);
   EXPECT_EQ(EpisodeClassOf("wyl")->instance()->totalFailCount, before + 1);
   EXPECT_EQ(View(game->GetPlayer()).failScreens.size(), 1U);
+}
+
+// From its last page on, the box to tick to give up is the menu button, and takes a button's looks.
+TEST_F(ColdStoreScenes, TheClaimFormsGiveUpBoxLeavesForTheMenuFromItsLastPage) {
+  game->Start("WylCommand");
+  game->Until("{Wyl_0_FailScreen}");
+  game->TakeLog();
+  std::vector<std::string> taps{"herebutt", "nextbutt", "nextbutt", "nextbutt", "nextbutt"};
+  taps.insert(taps.end(), 18, "nextbutt2");
+  taps.insert(taps.end(), 4, "failbutt");
+  taps.insert(taps.end(), 2, "nextbutt2");
+  for (const std::string& tap : taps) {
+    game->Step(40);
+    game->Tap(tap);
+  }
+  game->Step(40);
+  EXPECT_THAT(game->TakeLog(), Not(Contains(HasSubstr("couldn't"))));
+  game->Tap("failbutt");
+  game->Step(5);
+  EXPECT_TRUE(game->Find("{menu_MainMenu}"));
 }
 
 }  // namespace
