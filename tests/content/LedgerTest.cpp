@@ -73,6 +73,48 @@ Kez_B:
           HasSubstr("scenes.yaml:15: the sign \"KEEP OFF\" is up for 6 frames, and takes 46 to read")));
 }
 
+// What a reader has read, or cannot read, takes no reading time of its own; each case's control is refused. GRASS
+// takes 40 frames.
+TEST_F(Ledger, TimesOnlyWordsThatAreStillToBeReadAndCanBe) {
+  content.Write("kez/props.svg", R"svg(<svg>
+  <g id="ticket"><text font-size="20">GRASS</text></g>
+  <g id="clipped"><clipPath id="away"><rect x="300" y="300" width="50" height="50"/></clipPath>
+    <g clip-path="url(#away)"><use href="#ticket"/></g></g>
+  <g id="cut"><clipPath id="over"><path d="m-40-40h80v80h-80z"/></clipPath>
+    <g clip-path="url(#over)"><use href="#ticket" transform="translate(0 10)"/></g></g>
+</svg>)svg");
+  const std::string rolling = "rolling: {frames: 14, cast: {tea: {is: ticket}}}\n";
+  const auto toggle = [](const std::string& first) {
+    return "Kez_Toggle:\n  frames: 7\n  labels: {closed: 1}\n  cast: {area: {hit: [240, 70]}}\n  beats:\n    " + first +
+           "\n    2: {panel: {text: The whole soundtrack, at: [0, 100]}}\n";
+  };
+  const auto refused = [&](const std::string& beats, const std::string& more = "") {
+    content.Write("kez/scenes.yaml", rolling + more + "Kez_A:\n  frames: 200\n  set: room\n  beats:\n" + beats);
+    return std::ranges::count_if(
+        Check(), [](const std::string& finding) { return finding.find("is up for") != std::string::npos; });
+  };
+  const std::string handOn = "    21: {b: {is: ticket, at: [600, 300], until: 55}}\n";
+  for (const auto& [what, beats, more, expected] : std::vector<std::tuple<std::string, std::string, std::string, int>>{
+           {"handed on", "    1: {a: {is: ticket, at: [300, 300], until: 20}}\n" + handOn, "", 0},
+           {"handed on after a gap", "    1: {a: {is: ticket, at: [300, 300], until: 15}}\n" + handOn, "", 2},
+           {"shown again after it was read",
+            "    1: {a: {is: ticket, until: 50}}\n    80: {b: {is: ticket, until: 90}}\n", "", 0},
+           {"shown short before it is read",
+            "    1: {a: {is: ticket, until: 20}}\n    60: {b: {is: ticket, until: 100}}\n", "", 1},
+           {"too small", "    1: {a: {is: ticket, scale: 0.3, until: 20}}\n", "", 0},
+           {"large enough", "    1: {a: {is: ticket, scale: 0.5, until: 20}}\n", "", 1},
+           {"clipped away", "    1: {a: {is: clipped, until: 20}}\n", "", 0},
+           {"within its clip", "    1: {a: {is: cut, until: 20}}\n", "", 1},
+           {"up in a clip that plays first", "    1: {a: {is: rolling}}\n    31: {a: {is: ticket, until: 60}}\n", "",
+            0},
+           {"up by itself", "    31: {a: {is: ticket, until: 60}}\n", "", 1},
+           {"on a toggle that rests open", "", toggle("1: {soundtrack-toggle: 7}"), 0},
+           {"on a clip that plays on", "", toggle("1: {sound: card}"), 1},
+       }) {
+    EXPECT_EQ(refused(beats, more), expected) << what;
+  }
+}
+
 // A kind may be the pay-off of one fail in eight and the closing beat of one in ten, and of one fail in any episode.
 TEST_F(Ledger, AKindMayServeItsShareOfAnEpisodesFailsAndNoMore) {
   const auto refused = [&](int fails, const std::string& field) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "format/Lettering.h"
+#include "pack/art/Placing.h"
 #include "pack/art/Sheets.h"
 
 namespace pembrin::pack {
@@ -30,7 +31,13 @@ const Element* FindById(const Element* parent, const std::string& id) {
   return nullptr;
 }
 
-std::string Outline(const Element& text) {
+struct Outlined {
+  std::string path;
+  Rect box;  ///< around the letters
+  double size = 0;
+};
+
+Outlined Outline(const Element& text) {
   const std::string_view anchor = Inherited(&text, "text-anchor"), weight = Inherited(&text, "font-weight");
   const double size = std::atof(std::string(Inherited(&text, "font-size")).c_str());
   format::Lettering::Style style{.size = size > 0 ? size : 16};
@@ -38,16 +45,21 @@ std::string Outline(const Element& text) {
   style.align = anchor == "middle" ? 0.5 : anchor == "end" ? 1 : 0;
   const auto lettering = format::Lettering::Set(text.GetText() ? text.GetText() : "", style);
   const Point origin{text.DoubleAttribute("x"), text.DoubleAttribute("y") - lettering.baseline};
-  std::string path;
+  Outlined outlined{.size = style.size};
+  std::string& path = outlined.path;
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
   const cairo_path_t& outline = *lettering.outline;
   for (int i = 0; i < outline.num_data; i += outline.data[i].header.length) {
     path += "MLCZ"[outline.data[i].header.type];
     for (int k = 1; k < outline.data[i].header.length; ++k) {
-      path +=
-          fmt::format("{:.1f} {:.1f} ", outline.data[i + k].point.x + origin.x, outline.data[i + k].point.y + origin.y);
+      const Point p{outline.data[i + k].point.x + origin.x, outline.data[i + k].point.y + origin.y};
+      path += fmt::format("{:.1f} {:.1f} ", p.x, p.y);
+      std::tie(left, top, right, bottom) =
+          std::tuple(std::min(left, p.x), std::min(top, p.y), std::max(right, p.x), std::max(bottom, p.y));
     }
   }
-  return path;
+  if (left <= right) outlined.box = Rect::Between(left, top, right, bottom);
+  return outlined;
 }
 
 class Flattener {
@@ -55,10 +67,13 @@ class Flattener {
   explicit Flattener(const Sheets& sheets) : sheets_(sheets) {}
 
   // `opacity` would need a layer, so it is handed down to the fills and strokes of the shapes instead.
+  // Where it lies in the drawing, and the box of the clip paths around it, is followed for its lettering's sake.
   struct Context {
     Place place;
     double opacity = 1, fillOpacity = 1, strokeOpacity = 1;
     int depth = 0;
+    Matrix matrix;
+    std::optional<Rect> clip;  ///< in the drawing's coordinates
   };
 
   void Write(const Element& element, Context context) {
@@ -69,19 +84,26 @@ class Flattener {
     context.opacity *= element.DoubleAttribute("opacity", 1);
     context.fillOpacity = element.DoubleAttribute("fill-opacity", context.fillOpacity);
     context.strokeOpacity = element.DoubleAttribute("stroke-opacity", context.strokeOpacity);
+    const bool isDrawing = element.Parent() == element.GetDocument()->RootElement();
+    Follow(element, isDrawing, context);
     if (shapes.contains(tag)) {
       Open(tag, element, context);
       CloseShape(context);
     } else if (tag == "text") {
       if (element.FirstChildElement()) context.place.Fail("a <text> holds plain words only");
       Open("path", element, context, {"x", "y"});
-      picture.svg += " d=\"" + Outline(element) + '"';
+      const Outlined outlined = Outline(element);
+      picture.svg += " d=\"" + outlined.path + '"';
       picture.lettered = true;
-      if (const char* words = element.GetText())
+      // What a clip path cuts away cannot be read.
+      const char* words = element.GetText();
+      if (words && (!context.clip || context.clip->Overlaps(context.matrix.Apply(outlined.box)))) {
         picture.words += (picture.words.empty() ? "" : " ") + std::string(words);
+        picture.letterSize =
+            std::max(picture.letterSize, outlined.size * std::hypot(context.matrix.c, context.matrix.d));
+      }
       CloseShape(context);
     } else if (tag == "g" || tag == "use") {
-      const bool isDrawing = element.Parent() == element.GetDocument()->RootElement();
       Open("g", element, context, {"x", "y", "width", "height", isDrawing ? "transform" : ""});
       picture.svg += '>';
       tag == "g" ? WriteChildren(element, context) : WriteUse(element, context);
@@ -95,6 +117,26 @@ class Flattener {
   std::string definitions;
 
  private:
+  // Its own transform, and its clip path, apply to it and to all within it. One that cannot be followed leaves its
+  // lettering where it was, and hides none of it.
+  static void Follow(const Element& element, bool isDrawing, Context& context) {
+    if (const char* transform = element.Attribute("transform"); transform && !isDrawing) {
+      context.matrix = context.matrix * TransformOf(transform).value_or(Matrix{});
+    }
+    if (std::string_view(element.Name()) == "use") {
+      context.matrix = context.matrix * Matrix{1, 0, 0, 1, element.DoubleAttribute("x"), element.DoubleAttribute("y")};
+    }
+    const char* url = element.Attribute("clip-path");
+    if (!url) return;
+    const std::string_view value = url;
+    const std::string id(value.substr(value.find('#') + 1, value.find(')') - value.find('#') - 1));
+    const Element* path = FindById(element.GetDocument()->RootElement(), id);
+    const std::optional<Rect> box = path ? ClipBoxOf(*path) : std::nullopt;
+    if (!box) return;
+    const Rect placed = context.matrix.Apply(*box);
+    context.clip = context.clip ? context.clip->Intersection(placed) : placed;
+  }
+
   void Open(std::string_view tag, const Element& element, const Context& context, const Names& except = {}) {
     static const Names dropped{"id",         "opacity",   "fill-opacity", "stroke-opacity", "href",
                                "xlink:href", "font-size", "font-weight",  "font-family",    "text-anchor"};

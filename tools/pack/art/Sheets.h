@@ -14,7 +14,8 @@ struct Picture {
   std::string svg;
   Rect extent;            ///< the opaque rectangle that it begins with, if it does
   bool lettered = false;  ///< it has words on it, and must not be mirrored by accident
-  std::string words;      ///< what they say, in the order written
+  std::string words;      ///< what they say, in the order written, of those that show
+  double letterSize = 0;  ///< the largest of their font sizes, in the drawing's coordinates
 };
 
 /// The drawings of all SVG files: one for each top-level group with an id.

@@ -8,7 +8,9 @@ class Staging;
 
 /// Words of ours that a viewer must read while they are up: a balloon, a notice, or a sign in the picture.
 struct Reading {
-  std::string kind;   ///< "say", "mutter", "think", "word", "caption", "tag", or "sign" for an actor's own lettering
+  /// "say", "mutter", "think", "word", "caption", "tag", "sign" for an actor's own lettering, or "clip" for that of
+  /// a clip that plays, which times its own
+  std::string kind;
   std::string words;  ///< none for a thought, which is a picture
   int first = 1;
   int last = 1;
@@ -33,7 +35,8 @@ struct ClipNotes {
 double ReadingSeconds(size_t letters);
 
 /// What a staging, once all its beats are carried out, holds for the ledger check. Only a `timed` one's readings are
-/// timed: a clip that starts stopped shows each frame as long as code likes.
-ClipNotes NotesOf(const Staging& staging, bool timed);
+/// timed: a clip that starts stopped shows each frame as long as code likes. Words of the same run of showings, or
+/// up long enough before, are read; lettering too small on the stage is not words.
+ClipNotes NotesOf(Staging& staging, bool timed);
 
 }  // namespace pembrin::pack

@@ -18,8 +18,9 @@ struct Look {
   Point offset;      ///< ...and its place there
   int frames = 1;    ///< of a clip
   bool lettered = false;
-  std::string words;     ///< what can be read on it: its text, a drawing's lettering, the words of a clip's first frame
-  bool control = false;  ///< it holds a hit area
+  std::string words;  ///< what can be read on it: its text, a drawing's lettering, the words of a clip's first frame
+  double letterSize = 0;  ///< of the largest of those words, in its own coordinates; 0 when not known
+  bool control = false;   ///< it holds a hit area
 
   bool IsNamed() const { return symbol.kind == format::Kind::Clip || symbol.kind == format::Kind::Text; }
 };

@@ -96,7 +96,8 @@ Workshop::LookPtr Workshop::LookOf(const Data& description) {
     Look shown = std::move(look);
     look = Plain(HitClip({}, area, &shown));
     // What it shows is still what can be read on it, and what must not be mirrored.
-    std::tie(look.bounds, look.lettered, look.words) = std::tie(shown.bounds, shown.lettered, shown.words);
+    std::tie(look.bounds, look.lettered, look.words, look.letterSize) =
+        std::tie(shown.bounds, shown.lettered, shown.words, shown.letterSize);
     look.control = true;
   }
   return looks_[key] = std::make_shared<Look>(std::move(look));
@@ -153,6 +154,7 @@ Look Workshop::DrawingLook(const Sheets::Drawing& drawing, const Data& descripti
   Look look = Plain(library.AddDrawing(TintOf(description).Applied(picture.svg), picture.extent, drawing.place));
   look.lettered = picture.lettered;
   look.words = picture.words;
+  look.letterSize = picture.letterSize;
   if (!picture.extent.Empty()) look.extent = picture.extent;
   return look;
 }
@@ -200,6 +202,7 @@ Look Workshop::TextLook(const Data& description) {
   look.shadowOffset = {std::max(2.0, text.size / 18.0), std::max(2.0, text.size / 15.0)};
   look.lettered = true;
   look.words = text.text;
+  look.letterSize = text.size;
   return look;
 }
 

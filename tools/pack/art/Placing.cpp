@@ -1,0 +1,147 @@
+#include "pack/art/Placing.h"
+
+#include <tinyxml2.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace pembrin::pack {
+namespace {
+
+// The numbers of an SVG list from `at`, which moves past them.
+std::vector<double> NumbersFrom(std::string_view text, size_t& at) {
+  std::vector<double> numbers;
+  while (at < text.size()) {
+    while (at < text.size() && (std::isspace(static_cast<unsigned char>(text[at])) || text[at] == ',')) ++at;
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
+    if (error != std::errc()) break;
+    numbers.push_back(number);
+    at = size_t(end - text.data());
+  }
+  return numbers;
+}
+
+// Points at a time of each path command that they count for.
+size_t SegmentOf(char command) {
+  switch (command) {
+    case 'M':
+    case 'L':
+    case 'T':
+      return 2;
+    case 'S':
+    case 'Q':
+      return 4;
+    case 'C':
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+// The box around the points of a path's data: its control points too, which only makes it larger.
+std::optional<Rect> PathBox(std::string_view data) {
+  Point pen, start;
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  const auto reach = [&](Point p) {
+    std::tie(left, top, right, bottom) =
+        std::tuple(std::min(left, p.x), std::min(top, p.y), std::max(right, p.x), std::max(bottom, p.y));
+    pen = p;
+  };
+  size_t at = 0;
+  while (at < data.size()) {
+    const char given = data[at++];
+    if (std::isspace(static_cast<unsigned char>(given))) continue;
+    const std::vector<double> numbers = NumbersFrom(data, at);
+    const bool relative = std::islower(static_cast<unsigned char>(given));
+    const char command = char(std::toupper(static_cast<unsigned char>(given)));
+    const Point from = relative ? pen : Point{};
+    if (command == 'Z') {
+      pen = start;
+    } else if (command == 'H') {
+      for (const double x : numbers) reach({x + from.x, pen.y});
+    } else if (command == 'V') {
+      for (const double y : numbers) reach({pen.x, y + from.y});
+    } else if (const size_t segment = SegmentOf(command); segment > 0) {
+      if (numbers.empty() || numbers.size() % segment != 0) return std::nullopt;
+      if (command == 'M') start = {numbers[0] + from.x, numbers[1] + from.y};
+      // A relative segment's points all count from where it began.
+      for (size_t i = 0; i < numbers.size(); i += segment) {
+        const Point base = relative ? pen : Point{};
+        for (size_t k = i; k < i + segment; k += 2) reach({numbers[k] + base.x, numbers[k + 1] + base.y});
+      }
+    } else {
+      return std::nullopt;  // an arc, or what is not a path
+    }
+  }
+  if (left > right) return std::nullopt;
+  return Rect::Between(left, top, right, bottom);
+}
+
+}  // namespace
+
+std::optional<Matrix> TransformOf(std::string_view transform) {
+  Matrix matrix;
+  size_t at = 0;
+  while (at < transform.size()) {
+    if (std::isspace(static_cast<unsigned char>(transform[at])) || transform[at] == ',') {
+      ++at;
+      continue;
+    }
+    const size_t open = transform.find('(', at);
+    if (open == std::string_view::npos) return std::nullopt;
+    std::string name(transform.substr(at, open - at));
+    std::erase_if(name, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    at = open + 1;
+    const std::vector<double> n = NumbersFrom(transform, at);
+    while (at < transform.size() && std::isspace(static_cast<unsigned char>(transform[at]))) ++at;
+    if (at >= transform.size() || transform[at] != ')') return std::nullopt;
+    ++at;
+    Matrix step;
+    if (name == "translate" && (n.size() == 1 || n.size() == 2)) {
+      step = {1, 0, 0, 1, n[0], n.size() == 2 ? n[1] : 0};
+    } else if (name == "scale" && (n.size() == 1 || n.size() == 2)) {
+      step = {n[0], 0, 0, n.size() == 2 ? n[1] : n[0], 0, 0};
+    } else if (name == "rotate" && (n.size() == 1 || n.size() == 3)) {
+      const Point about = n.size() == 3 ? Point{n[1], n[2]} : Point{};
+      step =
+          Matrix{1, 0, 0, 1, about.x, about.y} * Matrix::Of({}, {1, 1}, n[0]) * Matrix{1, 0, 0, 1, -about.x, -about.y};
+    } else if (name == "matrix" && n.size() == 6) {
+      step = {n[0], n[1], n[2], n[3], n[4], n[5]};
+    } else {
+      return std::nullopt;
+    }
+    matrix = matrix * step;
+  }
+  return matrix;
+}
+
+std::optional<Rect> ClipBoxOf(const tinyxml2::XMLElement& clipPath) {
+  const char* units = clipPath.Attribute("clipPathUnits");
+  if (clipPath.Attribute("transform") || (units && std::string_view(units) != "userSpaceOnUse")) return std::nullopt;
+  std::optional<Rect> box;
+  for (const auto* shape = clipPath.FirstChildElement(); shape; shape = shape->NextSiblingElement()) {
+    const std::string_view tag = shape->Name();
+    std::optional<Rect> one;
+    if (shape->Attribute("transform")) return std::nullopt;
+    if (tag == "rect") {
+      one = Rect{shape->DoubleAttribute("x"), shape->DoubleAttribute("y"), shape->DoubleAttribute("width"),
+                 shape->DoubleAttribute("height")};
+    } else if (tag == "circle" || tag == "ellipse") {
+      const double rx = shape->DoubleAttribute(tag == "circle" ? "r" : "rx"),
+                   ry = shape->DoubleAttribute(tag == "circle" ? "r" : "ry");
+      one = Rect{shape->DoubleAttribute("cx") - rx, shape->DoubleAttribute("cy") - ry, 2 * rx, 2 * ry};
+    } else if (tag == "path" && shape->Attribute("d")) {
+      one = PathBox(shape->Attribute("d"));
+    }
+    if (!one) return std::nullopt;
+    box = one->Union(box.value_or(*one));
+  }
+  return box;
+}
+
+}  // namespace pembrin::pack
