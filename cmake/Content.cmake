@@ -46,3 +46,22 @@ add_dependencies(content sounds)
 # For whatever runs the game. Its own sources need not wait for the content to be packed.
 add_custom_target(game)
 add_dependencies(game pembrin content)
+
+# The ledger check over the whole collection: a row for every fail, the shares of the kinds, words of their own at the
+# close of each fail, and time to read ours. Its step reads all the content, and the test runs it on its own. Both join
+# the build once the collection passes; until then `cmake --build --preset release --target ledger` runs it.
+set(ledger_refuses OFF)
+set(ledger_stamp ${CMAKE_BINARY_DIR}/packed/ledger.stamp)
+add_custom_command(
+  OUTPUT ${ledger_stamp}
+  COMMAND ${run} $<TARGET_FILE:pembrin-pack> --check-ledger ${content} ${sounds} ${ledger_stamp}
+  DEPENDS pembrin-pack ${sounds}.stamp ${content}/packages.yaml
+  DEPFILE ${ledger_stamp}.d
+  COMMENT "Checking the ledger")
+if(ledger_refuses)
+  add_custom_target(ledger ALL DEPENDS ${ledger_stamp})
+  add_test(NAME LedgerOfTheCollection COMMAND ${run} $<TARGET_FILE:pembrin-pack> --check-ledger ${content} ${sounds})
+else()
+  add_custom_target(ledger DEPENDS ${ledger_stamp})
+endif()
+add_dependencies(ledger sounds)
