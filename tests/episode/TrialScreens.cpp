@@ -31,7 +31,7 @@ std::filesystem::path TrialScreens() {
   const auto real = std::filesystem::path(PEMBRIN_CONTENT_DIR);
   const auto build = ApplicationDirectoryOfThisProgram().parent_path();
   const auto kept = build / "trial-screens" / fmt::format("{:x}", Fingerprint(real, build));
-  const auto package = kept / "assets" / "game.movie";
+  auto package = kept / "assets" / "game.movie";
   if (std::filesystem::exists(package)) return package;
 
   TemporaryFolder content, out;
