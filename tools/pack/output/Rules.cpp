@@ -50,7 +50,9 @@ void AddJunctions(format::EpisodeT& episode, const Data& junctions) {
     auto& junction = *episode.junctions.emplace_back(std::make_unique<format::JunctionT>());
     junction.node = node.Text();
     junction.clip = settings.Required("in").Text();
-    for (const auto& [letter, stage] : settings.Without("in").Entries()) {
+    // Held here: the loop reads the entries that it owns.
+    const Data paths = settings.Without("in");
+    for (const auto& [letter, stage] : paths.Entries()) {
       junction.paths.push_back(EndingOf(letter.Text(), stage.Whole()));
     }
     if (junction.paths.size() < 2) node.Fail("a junction parts two paths or more");
