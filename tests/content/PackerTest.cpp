@@ -142,6 +142,59 @@ TEST_F(Packer, ABalloonStaysOnTheStageAndOffTheFacesAndPeopleCarryTheirUnlockers
   }
 }
 
+// Lettered drawings hold a frame of 131 x 47 about their origin, and the lettered clothes one of 231 x 147; the plain
+// drawing is 77 wide. `backwards` has its words drawn mirrored, and must show as drawn.
+TEST_F(Packer, LetteringReadsAsDrawnWhicheverWayItsCarriersAndItselfFaceOnEveryFrame) {
+  const std::string frame = R"(<rect x="-65.5" y="-23.5" width="131" height="47" fill="#fbf1dc"/>)";
+  content.Write("kez/lettered.svg", "<svg><g id=\"sack\">" + frame + R"(<text y="8" font-size="20">SWAG</text></g>)" +
+                                        "<g id=\"sign\">" + frame + R"(<text y="8" font-size="20">EXIT</text></g>)" +
+                                        "<g id=\"backwards\">" + frame +
+                                        R"~(<text y="8" font-size="20" transform="scale(-1 1)">IN</text></g>)~" +
+                                        R"(<g id="plain"><rect x="-38.5" width="77" height="30"/></g>)" +
+                                        R"(<g id="clothes-slogan"><rect x="-115.5" y="-140" width="231" height="147"/>)"
+                                        R"(<text y="-50" font-size="20">SLOGAN</text></g></svg>)");
+  Clip& scene = Show(R"(
+    people: {kez_slogan: {like: pembrin, clothes: [slogan]}}
+    Card:
+      frames: 4
+      cast: {board: {is: plain}, notice: {is: sign, on: board, at: [0, -40]}}
+    Scene:
+      frames: 12
+      set: room
+      cast:
+        bird: {is: plain, at: [200, 300], face: left}
+        sack: {is: sack, on: bird, at: [0, 40]}
+        inside: {is: backwards, on: bird, at: [0, 100]}
+        sign: {is: sign, at: [500, 300], face: left}
+        card: {is: Card, at: [700, 300], scale: [-1, 1]}
+        thief: {is: kez_slogan, at: [900, 600], face: left, holds: sign}
+      beats:
+        4: {bird: {face: right}, sign: {face: right, scale: [-1, 1]}, thief: {face: right}}
+        7: {bird: {scale: [-1, 1]}, sign: {scale: [1, -1], turn: 180}, card: {face: left, scale: 1}}
+        10: {bird: {face: left, scale: 1}, sign: {face: left, scale: 1, turn: 0}, thief: {face: left, do: spin}})");
+  for (int at = 1; at <= 12; ++at) {
+    scene.GotoAndStop(at);
+    int lettered = 0, plainMirrored = 0;
+    Container::Walk(scene, [&](DisplayObject& each) {
+      const Artwork* art = each.AsArtwork();
+      if (!art || each.ClassName() != "Shape") return;
+      const Matrix seen = each.StageMatrix();
+      const bool mirrored = seen.a * seen.d - seen.b * seen.c < 0;
+      // A drawing's box is rounded out to whole units.
+      const double width = art->Box().width;
+      if (width == 132 || width == 232) {
+        ++lettered;
+        EXPECT_FALSE(mirrored) << "a lettered drawing " << width << " wide reads mirrored at frame " << at;
+      }
+      plainMirrored += width == 78 && mirrored;
+    });
+    // The sack, the drawn-backwards bag, the sign, the card's sign, the held sign and the shirt.
+    EXPECT_EQ(lettered, 6) << at;
+    // The bird still faces the way it is staged; the card, lettered within, is turned back whole with its board.
+    EXPECT_EQ(plainMirrored, int(at < 4 || at >= 7)) << at;
+  }
+}
+
 TEST(KeyFitting, AnEasedMoveAndARestTakeAFewKeysAndTheRestIsExactlyStill) {
   std::vector<pack::Stance> samples(200);
   for (int i = 0; i < 200; ++i)

@@ -45,23 +45,37 @@ uint32_t Wardrobe::ColorOf(const char* field, uint32_t otherwise) const {
   return row[field] ? content_.Color(row[field]) : otherwise;
 }
 
+const Sheets::Drawing* Wardrobe::Find(const std::string& name, const Data& piece) const {
+  const auto* drawing = content_.sheets.Find("cast/" + name, piece.place);
+  return drawing ? drawing : content_.sheets.Find(name, piece.place, true);
+}
+
 // A piece may be one drawing, its companion ("-back", "-under"), or both.
 std::string Wardrobe::Piece(const std::string& slot, const std::string& suffix) const {
   std::string svg;
   for (const Data& piece : row[slot].Items()) {
     if (!piece.Truth()) continue;
     const std::string name = slot + "-" + piece.Text();
-    const auto find = [&](const std::string& full) {
-      const auto* drawing = content_.sheets.Find("cast/" + full, piece.place);
-      return drawing ? drawing : content_.sheets.Find(full, piece.place, true);
-    };
-    if (const auto* drawing = find(name + suffix)) {
+    if (const auto* drawing = Find(name + suffix, piece)) {
       svg += content_.sheets.Flatten(*drawing).svg;
-    } else if (!find(name) && !find(name + "-under") && !find(name + "-back")) {
+    } else if (!Find(name, piece) && !Find(name + "-under", piece) && !Find(name + "-back", piece)) {
       piece.Fail("unknown drawing '" + name + "'");
     }
   }
   return svg;
+}
+
+bool Wardrobe::Lettered(std::initializer_list<const char*> slots) const {
+  for (const char* slot : slots) {
+    for (const Data& piece : row[slot].Items()) {
+      if (!piece.Truth()) continue;
+      for (const char* suffix : {"", "-back", "-under"}) {
+        const auto* drawing = Find(std::string(slot) + "-" + piece.Text() + suffix, piece);
+        if (drawing && content_.sheets.Flatten(*drawing).lettered) return true;
+      }
+    }
+  }
+  return false;
 }
 
 std::string Wardrobe::Dyed(const std::string& svg) const {

@@ -26,6 +26,8 @@ class Wardrobe {
   /// Head and shoulders in the person's own mood, centred.
   std::string Portrait() const;
 
+  /// Whether any piece of these slots, or its companions, carries lettering.
+  bool Lettered(std::initializer_list<const char*> slots) const;
   double ShoulderWidth() const;
   Data Mood() const { return row["mood"] ? row["mood"] : row.Made("calm"); }
 
@@ -33,6 +35,7 @@ class Wardrobe {
 
  private:
   std::string Piece(const std::string& slot, const std::string& suffix = "") const;
+  const Sheets::Drawing* Find(const std::string& name, const Data& piece) const;
   std::string Dyed(const std::string& svg) const;
   uint32_t ColorOf(const char* field, uint32_t otherwise) const;
 

@@ -118,7 +118,9 @@ class Compiler {
     look.extent = look.bounds;
     for (const Actor& actor : staging_.actors) {
       const Look& first = actor.LookAt(actor.first);
-      look.lettered = look.lettered || first.lettered;
+      // Lettering on any frame, whoever carries it, is turned back with the whole clip where the clip would read
+      // mirrored.
+      for (const auto& [frame, each] : actor.look.All()) look.lettered = look.lettered || (each && each->lettered);
       if (!first.words.empty()) look.words += (look.words.empty() ? "" : " ") + first.words;
     }
     look.symbol = staging_.workshop.library.AddClip(std::move(clip_), bounds);

@@ -9,6 +9,9 @@ constexpr Recorder::Depth SetDepth{-1e9, 0};
 constexpr Recorder::Depth ShadowDepth{0, -3}, LookDepth{0, -2};
 constexpr Rect AboveGround{-4000, -4000, 8000, 4000};
 
+// Whether it shows its drawing the wrong way round.
+bool Mirrors(const Stance& stance) { return stance.scale.x * stance.scale.y < 0; }
+
 Stance Scaled(Stance stance, double factor) {
   stance.position = {stance.position.x * factor, stance.position.y * factor};
   stance.scale = {stance.scale.x * factor, stance.scale.y * factor};
@@ -34,13 +37,15 @@ class Crew {
   Film film;
 
  private:
-  // `mirrored` says that its carriers have turned it round.
+  // `mirrored` says that its carriers have turned it round. Lettering reads as drawn whichever way it faces: a lettered
+  // look that its carriers or its own stance would mirror is turned back about its origin, frame by frame, so that the
+  // turn and the turning back fall on the same frame. A person turns back only their lettered parts.
   void Put(Recorder& into, const Actor& actor, double factor, bool mirrored) {
     const Look& look = actor.LookAt(frame_);
     const Recorder::Depth depth{actor.z.At(frame_), actor.serial};
     Stance stance = Scaled(staging_.StanceOf(actor, frame_), factor);
-    if (mirrored && look.lettered) stance.scale.x *= -1;
-    mirrored = mirrored != (stance.scale.x < 0);
+    if (look.lettered && !look.puppet && mirrored != Mirrors(stance)) stance.scale.x *= -1;
+    mirrored = mirrored != Mirrors(stance);
     const Stance inner{look.offset, {look.scale, look.scale}};
 
     if (!look.puppet && !look.shadow && actor.riders.empty() && !actor.sink.Changes() && !actor.scroll.Changes() &&
@@ -88,8 +93,12 @@ class Crew {
     const Look& look = actor.LookAt(frame_);
     const auto& [since, talking] = actor.talking.Step(frame_);
     const bool standing = std::abs(stance.turn) < 15 && actor.sink.At(frame_) == 0 && !actor.mount.At(frame_).carrier;
-    const Puppet::Acting acting{actor.PostureOn(frame_), actor.mood.At(frame_), talking ? frame_ - since : -1,
-                                standing && actor.shadow.At(frame_), actor.serial};
+    const Puppet::Acting acting{actor.PostureOn(frame_),
+                                actor.mood.At(frame_),
+                                talking ? frame_ - since : -1,
+                                standing && actor.shadow.At(frame_),
+                                actor.serial,
+                                mirrored};
     const Stance inner{look.offset, {look.scale, look.scale}};
     PutUnlocker(group, actor, acting.posture);
     look.puppet->Perform(group.Put(frame_, LookDepth, {}, inner), frame_, acting,

@@ -20,6 +20,12 @@ Recorder::Depth Own(int layer, int part = 0) { return {0, layer * 4 + part - 100
 
 Recorder::Thing Part(const Symbol& symbol) { return {symbol, "", false}; }
 
+// A lettered part of a person seen turned round is turned back about its origin, so that its words read.
+Stance Upright(Stance stance, bool turnBack) {
+  if (turnBack) stance.scale.x = -stance.scale.x;
+  return stance;
+}
+
 Stance Segment(Point from, Point to) {
   const double degrees = std::atan2(from.x - to.x, to.y - from.y) * 180 / std::numbers::pi;
   return {from, {1, std::max(1.0, Distance(from, to) / Wardrobe::LimbLength - 1e-6)}, degrees};
@@ -40,7 +46,11 @@ Puppet::Puppet(Workshop& workshop, std::string id, Data row, Tint tint)
     : id(std::move(id)),
       wardrobe(workshop.content, std::move(row), tint),
       workshop_(workshop),
-      shoulder_(wardrobe.ShoulderWidth()) {
+      shoulder_(wardrobe.ShoulderWidth()),
+      letteredTorso_(wardrobe.Lettered({"body", "clothes"})),
+      letteredSkull_(wardrobe.Lettered({"hat", "hair", "head", "eyewear"})),
+      letteredTrimmings_(wardrobe.Lettered({"beard", "nose", "eyewear", "hair", "extra", "hat"})),
+      letteredHands_(wardrobe.row["gloves"].Truth() && wardrobe.Lettered({"gloves"})) {
   const auto add = [&](const std::string& svg) { return workshop.library.AddDrawing(svg, {}, wardrobe.row.place); };
   for (const bool far : {false, true})
     sides_[far] = {add(wardrobe.Arm(far)), add(wardrobe.Hand(far)), add(wardrobe.Leg(far))};
@@ -75,15 +85,15 @@ void Puppet::Perform(Recorder& into, int frame, const Acting& acting, const Ride
   PerformLeg(into, frame, posture, true);
   PerformLeg(into, frame, posture, false);
   Recorder& body = into.Put(frame, Own(Body), {}, JointStance(Joint::Body, posture));
-  PerformArm(body, frame, posture, true, riders);
+  PerformArm(body, frame, acting, true, riders);
   Recorder& torso = body.Put(frame, Own(Torso), {}, {});
-  torso.Put(frame, Own(0), Part(torso_), {});
+  torso.Put(frame, Own(0), Part(torso_), Upright({}, acting.mirrored && letteredTorso_));
   riders(Joint::Body, torso);
   Recorder& head =
       body.Put(frame, Own(Head), {}, JointStance(Joint::Head, posture)).Put(frame, Own(0), {}, {SkullCentre});
   PerformHead(head, frame, acting);
   riders(Joint::Head, head);
-  PerformArm(body, frame, posture, false, riders);
+  PerformArm(body, frame, acting, false, riders);
 }
 
 void Puppet::PerformLeg(Recorder& into, int frame, const Posture& posture, bool far) const {
@@ -99,13 +109,15 @@ void Puppet::PerformLeg(Recorder& into, int frame, const Posture& posture, bool 
   into.Put(frame, Own(layer, 2), Part(shoe_), {foot, {1, 1}, posture[Posture::Roll] + toe});
 }
 
-void Puppet::PerformArm(Recorder& into, int frame, const Posture& posture, bool far, const RiderHook& riders) const {
+void Puppet::PerformArm(Recorder& into, int frame, const Acting& acting, bool far, const RiderHook& riders) const {
+  const Posture& posture = acting.posture;
   const Joint joint = far ? Joint::FarHand : Joint::Hand;
   const Stance hand = JointStance(joint, posture);
   const Point shoulder{far ? shoulder_ : -shoulder_, Wardrobe::ShoulderHeight};
   PutLimb(into, frame, far ? FarArm : NearArm, sides_[far].arm, shoulder, hand.position, 1);
   riders(joint, into.Put(frame, far ? Own(FarHand) : Own(Held), {}, hand));
-  into.Put(frame, Own(far ? FarHand : NearHand, 1), Part(sides_[far].hand), {hand.position});
+  into.Put(frame, Own(far ? FarHand : NearHand, 1), Part(sides_[far].hand),
+           Upright({hand.position}, acting.mirrored && letteredHands_));
 }
 
 void Puppet::PerformHead(Recorder& head, int frame, const Acting& acting) {
@@ -116,11 +128,11 @@ void Puppet::PerformHead(Recorder& head, int frame, const Acting& acting) {
     if (shape != '-') mouth = std::string("talk") + shape;
   }
   const Stance onNeck{{-SkullCentre.x, -SkullCentre.y}};
-  head.Put(frame, Own(0), Part(skull_), onNeck);
+  head.Put(frame, Own(0), Part(skull_), Upright(onNeck, acting.mirrored && letteredSkull_));
   head.Put(frame, Own(1), Part(Face("eyes-" + mood["eyes"].Text())), onNeck);
   if (mood["blinks"].Truth(true)) head.Put(frame, Own(2), Part(Blink(acting.blinkPattern % BlinkPatterns)), onNeck);
   head.Put(frame, Own(3), Part(Face("mouth-" + mouth)), onNeck);
-  head.Put(frame, Own(4), Part(trimmings_), onNeck);
+  head.Put(frame, Own(4), Part(trimmings_), Upright(onNeck, acting.mirrored && letteredTrimmings_));
 }
 
 const Symbol& Puppet::Face(const std::string& piece) {
@@ -140,6 +152,8 @@ const Symbol& Puppet::Blink(int pattern) {
   recorder.WriteTo(clip);
   return blink->second = workshop_.library.AddClip(std::move(clip), {});
 }
+
+bool Puppet::Lettered() const { return letteredTorso_ || letteredSkull_ || letteredTrimmings_ || letteredHands_; }
 
 const Symbol& Puppet::Unlocker() {
   if (unlocker_) return *unlocker_;

@@ -22,6 +22,7 @@ class Puppet {
     int talking = -1;  ///< frames since it began to talk, or negative
     bool shadow = true;
     int blinkPattern = 0;
+    bool mirrored = false;  ///< it is seen turned round, so that its lettered parts must be turned back
   };
 
   /// Is called at each joint, with the group into which riders go. They stand behind if their depth is below 0.
@@ -32,6 +33,8 @@ class Puppet {
   /// From a joint's coordinates to the puppet's. The head's origin is the middle of the skull.
   Matrix JointMatrix(Joint joint, const Posture& posture) const;
   void Perform(Recorder& into, int frame, const Acting& acting, const RiderHook& riders);
+  /// Whether any of its parts carries lettering.
+  bool Lettered() const;
   /// The clip that collects this person's bio when it is tapped, in the coordinates of the body.
   const Symbol& Unlocker();
 
@@ -45,7 +48,7 @@ class Puppet {
 
   Stance JointStance(Joint joint, const Posture& posture) const;
   void PerformLeg(Recorder& into, int frame, const Posture& posture, bool far) const;
-  void PerformArm(Recorder& into, int frame, const Posture& posture, bool far, const RiderHook& riders) const;
+  void PerformArm(Recorder& into, int frame, const Acting& acting, bool far, const RiderHook& riders) const;
   void PerformHead(Recorder& head, int frame, const Acting& acting);
   const Symbol& Face(const std::string& piece);
   const Symbol& Blink(int pattern);
@@ -54,6 +57,7 @@ class Puppet {
   double shoulder_;
   std::array<Side, 2> sides_;  ///< near, far
   Symbol shoe_, torso_, skull_, trimmings_, shadow_;
+  bool letteredTorso_, letteredSkull_, letteredTrimmings_, letteredHands_;
   std::map<std::string, Symbol> faces_;
   std::map<int, Symbol> blinks_;
   std::optional<Symbol> unlocker_;

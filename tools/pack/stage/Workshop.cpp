@@ -165,6 +165,7 @@ Look Workshop::PersonLook(const Data& description) {
   look.puppet =
       std::make_shared<Puppet>(*this, id.Text(), content.Person(id).Merged(description["dress"]), TintOf(description));
   look.scale = look.puppet->wardrobe.row["size"].Number(1);
+  look.lettered = look.puppet->Lettered();
   look.bounds = Matrix::Of({}, {look.scale, look.scale}, 0).Apply(Puppet::Outline);
   return look;
 }
