@@ -48,9 +48,8 @@ add_custom_target(game)
 add_dependencies(game pembrin content)
 
 # The ledger check over the whole collection: a row for every fail, the shares of the kinds, words of their own at the
-# close of each fail, and time to read ours. Its step reads all the content, and the test runs it on its own. Both join
-# the build once the collection passes; until then `cmake --build --preset release --target ledger` runs it.
-set(ledger_refuses OFF)
+# close of each fail, and time to read ours. Its step reads all the content, so a finding fails the build; the test runs
+# it on its own.
 set(ledger_stamp ${CMAKE_BINARY_DIR}/packed/ledger.stamp)
 add_custom_command(
   OUTPUT ${ledger_stamp}
@@ -58,10 +57,6 @@ add_custom_command(
   DEPENDS pembrin-pack ${sounds}.stamp ${content}/packages.yaml
   DEPFILE ${ledger_stamp}.d
   COMMENT "Checking the ledger")
-if(ledger_refuses)
-  add_custom_target(ledger ALL DEPENDS ${ledger_stamp})
-  add_test(NAME LedgerOfTheCollection COMMAND ${run} $<TARGET_FILE:pembrin-pack> --check-ledger ${content} ${sounds})
-else()
-  add_custom_target(ledger DEPENDS ${ledger_stamp})
-endif()
+add_custom_target(ledger ALL DEPENDS ${ledger_stamp})
+add_test(NAME LedgerOfTheCollection COMMAND ${run} $<TARGET_FILE:pembrin-pack> --check-ledger ${content} ${sounds})
 add_dependencies(ledger sounds)
