@@ -9,90 +9,13 @@
 #include <numbers>
 #include <string>
 
+#include "format/SvgNumbers.h"
 #include "runtime/paint/Canvas.h"
 
 namespace pembrin {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
-/// Numbers as SVG writes them: apart by spaces or commas, or by nothing where a sign or a second point tells them
-/// apart.
-class Numbers {
- public:
-  explicit Numbers(std::string_view text) : text_(text) {}
-
-  void SkipSeparators() {
-    while (at_ < text_.size() && (IsSpace(text_[at_]) || text_[at_] == ',')) ++at_;
-  }
-  bool AtEnd() {
-    SkipSeparators();
-    return at_ == text_.size();
-  }
-  std::optional<double> Number() {
-    SkipSeparators();
-    size_t end = at_;
-    if (end < text_.size() && (text_[end] == '-' || text_[end] == '+')) ++end;
-    bool digits = false, point = false;
-    for (; end < text_.size(); ++end) {
-      const char c = text_[end];
-      if (c >= '0' && c <= '9') {
-        digits = true;
-      } else if (c == '.' && !point) {
-        point = true;
-      } else {
-        break;
-      }
-    }
-    if (!digits) return std::nullopt;
-    if (end < text_.size() && (text_[end] == 'e' || text_[end] == 'E')) {
-      size_t exponent = end + 1;
-      if (exponent < text_.size() && (text_[exponent] == '-' || text_[exponent] == '+')) ++exponent;
-      if (exponent < text_.size() && text_[exponent] >= '0' && text_[exponent] <= '9') {
-        end = exponent;
-        while (end < text_.size() && text_[end] >= '0' && text_[end] <= '9') ++end;
-      }
-    }
-    // from_chars reads no leading plus.
-    const size_t from = text_[at_] == '+' ? at_ + 1 : at_;
-    double value = 0;
-    if (std::from_chars(text_.data() + from, text_.data() + end, value).ec != std::errc()) return std::nullopt;
-    at_ = end;
-    return value;
-  }
-  /// An arc's flag, which needs nothing after it: "a5 5 0 011 1".
-  std::optional<bool> Flag() {
-    SkipSeparators();
-    if (at_ == text_.size() || (text_[at_] != '0' && text_[at_] != '1')) return std::nullopt;
-    return text_[at_++] == '1';
-  }
-  /// A command letter, if one comes next.
-  std::optional<char> Letter() {
-    SkipSeparators();
-    if (at_ == text_.size() || !std::isalpha(static_cast<unsigned char>(text_[at_]))) return std::nullopt;
-    return text_[at_++];
-  }
-  /// The name before a parenthesis, as in "rotate(".
-  std::optional<std::string_view> Function() {
-    SkipSeparators();
-    const size_t open = text_.find('(', at_);
-    if (open == std::string_view::npos) return std::nullopt;
-    std::string_view name = text_.substr(at_, open - at_);
-    while (!name.empty() && IsSpace(name.back())) name.remove_suffix(1);
-    at_ = open + 1;
-    return name;
-  }
-  bool Close() {
-    SkipSeparators();
-    if (at_ == text_.size() || text_[at_] != ')') return false;
-    ++at_;
-    return true;
-  }
-
- private:
-  std::string_view text_;
-  size_t at_ = 0;
-};
+using Numbers = SvgNumbers;
 
 // A text that is one number and nothing else.
 std::optional<double> ReadNumber(std::string_view text) {
@@ -102,39 +25,9 @@ std::optional<double> ReadNumber(std::string_view text) {
 }
 
 std::optional<Matrix> ReadTransform(std::string_view text) {
-  Matrix matrix;
-  Numbers numbers(text);
-  while (!numbers.AtEnd()) {
-    const auto name = numbers.Function();
-    if (!name) return std::nullopt;
-    std::vector<double> values;
-    while (const auto value = numbers.Number()) values.push_back(*value);
-    if (!numbers.Close()) return std::nullopt;
-    const size_t count = values.size();
-    const auto radians = [](double degrees) { return degrees * std::numbers::pi / 180; };
-    Matrix step;
-    if (*name == "matrix" && count == 6) {
-      step = {values[0], values[1], values[2], values[3], values[4], values[5]};
-    } else if (*name == "translate" && (count == 1 || count == 2)) {
-      step = {1, 0, 0, 1, values[0], count == 2 ? values[1] : 0};
-    } else if (*name == "scale" && (count == 1 || count == 2)) {
-      step = {values[0], 0, 0, count == 2 ? values[1] : values[0], 0, 0};
-    } else if (*name == "rotate" && (count == 1 || count == 3)) {
-      const double cos = std::cos(radians(values[0])), sin = std::sin(radians(values[0]));
-      step = {cos, sin, -sin, cos, 0, 0};
-      if (count == 3)
-        step = Matrix{1, 0, 0, 1, values[1], values[2]} * step * Matrix{1, 0, 0, 1, -values[1], -values[2]};
-    } else if (*name == "skewX" && count == 1) {
-      step = {1, 0, std::tan(radians(values[0])), 1, 0, 0};
-    } else if (*name == "skewY" && count == 1) {
-      step = {1, std::tan(radians(values[0])), 0, 1, 0, 0};
-    } else {
-      return std::nullopt;
-    }
-    matrix = matrix * step;
-  }
+  const auto matrix = ReadSvgTransform(text);
   // Cairo refuses a matrix that it cannot invert, and then paints nothing more on the whole canvas.
-  if (matrix.Flat() || !std::isfinite(matrix.tx) || !std::isfinite(matrix.ty)) return std::nullopt;
+  if (!matrix || matrix->Flat() || !std::isfinite(matrix->tx) || !std::isfinite(matrix->ty)) return std::nullopt;
   return matrix;
 }
 
@@ -376,7 +269,7 @@ class XmlReader {
 
  private:
   void Skip() {
-    while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
+    while (at_ < text_.size() && IsSvgSpace(text_[at_])) ++at_;
   }
   std::string_view Name() {
     const size_t from = at_;

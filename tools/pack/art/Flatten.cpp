@@ -4,6 +4,7 @@
 #include <set>
 
 #include "format/Lettering.h"
+#include "format/SvgNumbers.h"
 #include "pack/art/Placing.h"
 #include "pack/art/Sheets.h"
 
@@ -121,7 +122,7 @@ class Flattener {
   // lettering where it was, and hides none of it.
   static void Follow(const Element& element, bool isDrawing, Context& context) {
     if (const char* transform = element.Attribute("transform"); transform && !isDrawing) {
-      context.matrix = context.matrix * TransformOf(transform).value_or(Matrix{});
+      context.matrix = context.matrix * ReadSvgTransform(transform).value_or(Matrix{});
     }
     if (std::string_view(element.Name()) == "use") {
       context.matrix = context.matrix * Matrix{1, 0, 0, 1, element.DoubleAttribute("x"), element.DoubleAttribute("y")};

@@ -84,42 +84,6 @@ std::optional<Rect> PathBox(std::string_view data) {
 
 }  // namespace
 
-std::optional<Matrix> TransformOf(std::string_view transform) {
-  Matrix matrix;
-  size_t at = 0;
-  while (at < transform.size()) {
-    if (std::isspace(static_cast<unsigned char>(transform[at])) || transform[at] == ',') {
-      ++at;
-      continue;
-    }
-    const size_t open = transform.find('(', at);
-    if (open == std::string_view::npos) return std::nullopt;
-    std::string name(transform.substr(at, open - at));
-    std::erase_if(name, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-    at = open + 1;
-    const std::vector<double> n = NumbersFrom(transform, at);
-    while (at < transform.size() && std::isspace(static_cast<unsigned char>(transform[at]))) ++at;
-    if (at >= transform.size() || transform[at] != ')') return std::nullopt;
-    ++at;
-    Matrix step;
-    if (name == "translate" && (n.size() == 1 || n.size() == 2)) {
-      step = {1, 0, 0, 1, n[0], n.size() == 2 ? n[1] : 0};
-    } else if (name == "scale" && (n.size() == 1 || n.size() == 2)) {
-      step = {n[0], 0, 0, n.size() == 2 ? n[1] : n[0], 0, 0};
-    } else if (name == "rotate" && (n.size() == 1 || n.size() == 3)) {
-      const Point about = n.size() == 3 ? Point{n[1], n[2]} : Point{};
-      step =
-          Matrix{1, 0, 0, 1, about.x, about.y} * Matrix::Of({}, {1, 1}, n[0]) * Matrix{1, 0, 0, 1, -about.x, -about.y};
-    } else if (name == "matrix" && n.size() == 6) {
-      step = {n[0], n[1], n[2], n[3], n[4], n[5]};
-    } else {
-      return std::nullopt;
-    }
-    matrix = matrix * step;
-  }
-  return matrix;
-}
-
 std::optional<Rect> ClipBoxOf(const tinyxml2::XMLElement& clipPath) {
   const char* units = clipPath.Attribute("clipPathUnits");
   if (clipPath.Attribute("transform") || (units && std::string_view(units) != "userSpaceOnUse")) return std::nullopt;

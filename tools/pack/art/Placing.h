@@ -10,9 +10,6 @@ class XMLElement;
 
 namespace pembrin::pack {
 
-/// An SVG `transform` attribute. One that it cannot read is `nullopt`.
-std::optional<Matrix> TransformOf(std::string_view transform);
-
 /// The box around a clip path's shapes, in its own coordinates, or `nullopt` where a shape is beyond reckoning here
 /// (an arc, a transformed shape, bounding-box units): then it is taken to hide nothing.
 std::optional<Rect> ClipBoxOf(const tinyxml2::XMLElement& clipPath);
