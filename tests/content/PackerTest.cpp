@@ -296,6 +296,37 @@ lines:
   EXPECT_THAT(episode.fails, testing::ElementsAre("kez_soggy"));
 }
 
+// Scene code may take a table's rows for its arguments, so that its data is written as a table and checked as one.
+TEST_F(Packer, SceneCodeTakesTheRowsOfATableAndARowWithoutAFieldIsRefused) {
+  const std::string books = "log\n";
+  const std::string table = R"(tables:
+  pairs:
+    a: {first: rpe, second: ca, also: [iro, tb]}
+    b: {first: gspi, second: gi, also: none}
+)";
+  Pack(table + "Scene:\n  frames: 3\n  beats:\n    2: {code: [log, {rows: pairs, fields: [second, also]}, end]}",
+       books);
+  const auto package = Package::Open(ToBytes(out.Read("trial.movie")));
+  ASSERT_TRUE(package);
+  std::vector<std::string> args;
+  for (uint32_t index = 0; index < package->ClipCount(); ++index) {
+    const auto clip = package->GetClip(index);
+    if (clip->name != "Scene") continue;
+    for (const auto& step : clip->steps) args.assign(step.args.begin(), step.args.end());
+  }
+  EXPECT_THAT(args, testing::ElementsAre("log", "a", "ca", "iro tb", "b", "gi", "none", "end"));
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"    2: {code: [log, {rows: pairs, fields: [first, third]}]}", "scene.yaml:3: 'third' is missing"},
+      {"    2: {code: [log, {rows: pears, fields: [first]}]}", "scene.yaml:8: there is no table 'pears'"},
+      {"    2: {code: [log, {rows: pairs, field: [first]}]}", "scene.yaml:8: unknown key 'field'"},
+  };
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { Pack(table + "Scene:\n  frames: 3\n  beats:\n" + bad.first, books); },
+                testing::ThrowsMessage<pack::ContentError>(HasSubstr(bad.second)));
+  }
+}
+
 TEST_F(Packer, AnEpisodesRulesAreDataOfItsSettingsAndAMistakeInThemIsRefused) {
   content.Write("zun/episode.yaml", "episode: {code: zun, fails: 3}");
   content.Write("kez/episode.yaml",

@@ -9,6 +9,7 @@
 #include "game/scenes/Wyl/WylScenes.h"
 #include "game/scenes/Yev/FailGags.h"
 #include "game/scenes/Yev/YevScenes.h"
+#include "game/scenes/Zun/Hub.h"
 
 namespace pembrin {
 
@@ -32,6 +33,7 @@ SceneCodeBook AllSceneCode() {
   AddYevCode(book);
   AddYevFailCode(book);
   AddWylCode(book);
+  AddZunHubCode(book);
   return book;
 }
 

@@ -263,17 +263,45 @@ void Collect(Staging& staging, const Data& order, int frame) {
   staging.Script(frame, Op::Collect, {collection.Text(), counted ? "" : "uncounted"}, order);
 }
 
+// The words of a table that scene code takes as its arguments: `{rows: zun-hub, fields: [first, second]}` is each
+// row's id followed by those of its fields, in the order of the table. A row that lacks one of them fails; a list is
+// one argument, its items separated by blanks.
+std::vector<Data> TableArguments(const Staging& staging, const Data& order) {
+  order.Allow("rows fields");
+  const Data table = order.Required("rows");
+  const auto& rows = staging.workshop.content.TableRows(table.Text());
+  if (rows.empty()) table.Fail("there is no table '" + table.Text() + "'");
+  std::vector<Data> words;
+  for (const auto& [id, row] : rows) {
+    words.push_back(id);
+    for (const Data& field : order.Required("fields").Items()) {
+      const Data value = row.Required(field.Text());
+      std::string joined;
+      for (const Data& item : value.Items()) joined += (joined.empty() ? "" : " ") + item.Text();
+      words.push_back(value.IsList() ? value.Made(joined) : value);
+    }
+  }
+  return words;
+}
+
 // Code of the game's own for a scene with state of its own: `code: hand-pointer` or `code: [name, argument, ...]`. An
-// argument that is a scene key leads there.
+// argument may be the rows of a table, as above. An argument that is a scene key leads there.
 void Code(Staging& staging, const Data& order, int frame) {
   const Data name = order.IsList() ? order.At(0) : order;
   if (const auto* known = staging.workshop.sceneCode; known && !known->contains(name.Text())) {
     name.Fail("the game has no scene code '" + name.Text() + "'");
   }
   std::vector<std::string> args;
+  const auto add = [&](const Data& word) {
+    args.push_back(word.Text());
+    staging.mentions.push_back(word);
+  };
   for (const Data& item : order.Items()) {
-    args.push_back(item.Text());
-    staging.mentions.push_back(item);
+    if (!item.IsMap()) {
+      add(item);
+      continue;
+    }
+    for (const Data& word : TableArguments(staging, item)) add(word);
   }
   staging.Script(frame, Op::Code, std::move(args), order);
 }
