@@ -142,7 +142,7 @@ TEST_F(Hub, WithOnlyAirshipEndingsStoredTheCodesOfTheColdStoreAreAllLocked) {
   EXPECT_EQ(LabelOf("startButton"), "disabled");
 }
 
-TEST_F(Hub, TheProgressClipTellsANewPathFromOneUnderWayAndTheHubMarksItsPlaceOnTheMap) {
+TEST_F(Hub, TheProgressClipTellsANewPathFromOneUnderWayAndTheMemoryStickPlaysAtEveryTap) {
   Boot();
   EpisodeMain& main = Enter();
   EXPECT_EQ(main.mostRecentPath, "hub");
@@ -158,6 +158,14 @@ TEST_F(Hub, TheProgressClipTellsANewPathFromOneUnderWayAndTheHubMarksItsPlaceOnT
   EXPECT_EQ(LabelOf("didStart"), "further");
   game->Tap("giButton");
   EXPECT_EQ(Frame("didStart"), 1);
+
+  for (int tap = 0; tap < 2; ++tap) {
+    game->Tap("stick.fd");
+    game->Step(3);
+    EXPECT_GT(Frame("stick"), 1);
+    game->Step(40);
+    EXPECT_EQ(Frame("stick"), 28) << "it rests on its last frame until the next tap";
+  }
 }
 
 }  // namespace
