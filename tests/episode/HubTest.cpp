@@ -129,6 +129,11 @@ TEST_F(Hub, ACodeWhoseEndingIsNotStoredIsLockedAndStaysSoWhateverIsPicked) {
   game->Tap("caButton");
   game->Tap("startButton");
   game->Until("{Zun_A0_Intro}");
+
+  // Its own buttons are the episode's: the menu's leaves.
+  Enter();
+  game->Tap("menu");
+  game->Until("{menu_MainMenu}");
 }
 
 TEST_F(Hub, WithOnlyAirshipEndingsStoredTheCodesOfTheColdStoreAreAllLocked) {
