@@ -41,6 +41,9 @@ foreach(line ${package_lines})
   list(APPEND package_stamps ${stamp})
 endforeach()
 add_custom_target(content ALL DEPENDS ${package_stamps})
+# The finale's first package, started as the app, reads its second from beside it under the name that it has there.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+file(CREATE_LINK assets/Asset3.movie ${CMAKE_BINARY_DIR}/app/PembrinZun2.movie SYMBOLIC)
 add_dependencies(content sounds)
 
 # For whatever runs the game. Its own sources need not wait for the content to be packed.

@@ -350,6 +350,7 @@ TEST_F(Packer, AnEpisodesRulesAreDataOfItsSettingsAndAMistakeInThemIsRefused) {
       {"endings: {a: [9, 10]}", "two endings are [first, second, both]"},
       {"endings: {a: [9, 10, 10]}", "both endings store more than either"},
       {"aliases: {KezAgain: nowhere}", "no scene of kez has the key or label 'nowhere'"},
+      {"aliases: {KezIntro: pick}", "the alias 'KezIntro' is the key of a scene"},
       {"fails: 2", "the table of fails has 1 rows"},
   };
   for (const auto& [rule, fault] : cases) {

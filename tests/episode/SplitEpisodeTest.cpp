@@ -4,12 +4,11 @@
 #include <fmt/core.h>
 
 #include "episode/TrialFixture.h"
-#include "game/episode/StagedMain.h"
+#include "game/scenes/EpisodeClasses.h"
 
 namespace pembrin {
 namespace {
 
-// Code of no class of its own: the plain controller plays it.
 constexpr const char* Episode = R"(
 episode:
   code: zun
@@ -70,6 +69,10 @@ class SplitEpisode : public TrialFixture {
     return staged && staged->scenes.contains(key);
   }
 
+  static std::string Shown() {
+    return std::string(EpisodeClassOf("zun")->instance()->Children().front()->AsClip()->ClassName());
+  }
+
   /// Both ways round the choice of a launch held until both packages have come, with a fail and its retry each.
   std::vector<std::string> Play() {
     std::vector<std::string> seen;
@@ -77,10 +80,10 @@ class SplitEpisode : public TrialFixture {
       game->Until("near");
       game->Tap(option);
       game->Until("retry");
-      seen.push_back(std::string(StagedMain::instance->Children().front()->AsClip()->ClassName()));
+      seen.push_back(Shown());
       game->Tap("retry");
       game->Step();
-      seen.push_back(std::string(StagedMain::instance->Children().front()->AsClip()->ClassName()));
+      seen.push_back(Shown());
     }
     return seen;
   }

@@ -5,6 +5,7 @@
 #include "game/Nym/NymMain.h"
 #include "game/Wyl/WylMain.h"
 #include "game/Yev/YevMain.h"
+#include "game/episode/StagedEpisodes.h"
 #include "play/Completionist.h"
 
 namespace pembrin {
@@ -301,7 +302,7 @@ TEST_F(Walkthrough, TheColdStore) {
     TapEach({"nextbutt"});
     EXPECT_THAT(ReadSave("main.sav"), testing::Contains("f_" + code));
     EXPECT_EQ(MenuModel::instance->GetMenuUnlockedFrame(), MenuModel::UnlockedZun);
-    Await("{menu_MainMenu}");
+    Await("{" + StagedEpisodes::Find("zun")->scenes.at("ZunHub") + "}");
   };
   const auto path = [&](const Taps& wayIn, const std::vector<Choice>& choices) {
     Launch(MenuModel::UnlockedWyl, true);

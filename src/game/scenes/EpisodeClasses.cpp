@@ -5,6 +5,7 @@
 #include "game/Nym/NymMain.h"
 #include "game/Wyl/WylMain.h"
 #include "game/Yev/YevMain.h"
+#include "game/Zun/ZunMain.h"
 #include "game/episode/StagedEpisodes.h"
 #include "game/episode/StagedMain.h"
 #include "game/scenes/kit/SceneKit.h"
@@ -25,7 +26,7 @@ EpisodeClass Of(std::string_view code) {
 
 const std::vector<EpisodeClass>& EpisodeClasses() {
   static const std::vector<EpisodeClass> classes{Of<KezMain>("kez"), Of<HixMain>("hix"), Of<NymMain>("nym"),
-                                                 Of<YevMain>("yev"), Of<WylMain>("wyl")};
+                                                 Of<YevMain>("yev"), Of<WylMain>("wyl"), Of<ZunMain>("zun")};
   return classes;
 }
 

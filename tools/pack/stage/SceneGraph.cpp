@@ -119,7 +119,11 @@ std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
         reach(target(start));
       }
     }
-    for (const auto& [key, started] : settings["aliases"].Entries()) target(started);
+    // An alias is looked up first, so one that a scene's key has caught up with would hide the scene.
+    for (const auto& [key, started] : settings["aliases"].Entries()) {
+      if (sceneOf(key.Text())) key.Fail("the alias '" + key.Text() + "' is the key of a scene, which it would hide");
+      target(started);
+    }
     while (!next.empty()) {
       const Node* node = next.front();
       next.pop_front();
