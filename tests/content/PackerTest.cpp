@@ -345,13 +345,20 @@ TEST_F(Packer, AnEpisodesRulesAreDataOfItsSettingsAndAMistakeInThemIsRefused) {
   EXPECT_EQ(fails["kez"], 1) << "the rows of its table";
   EXPECT_EQ(fails["zun"], 3) << "as its settings say, before it has scenes";
 
+  // Settings that count fails still to come tell them, and the table may not outgrow them.
+  content.Write("kez/episode.yaml", std::string(SmallEpisode).replace(SmallEpisode.find("fittings"), 0, "fails: 4, "));
+  Pack(SmallScenes());
+  const auto partial = Package::Open(ToBytes(out.Read("trial.movie")));
+  for (const TallyModel& tally : partial->Tallies()) fails[std::string(tally.code)] = tally.fails;
+  EXPECT_EQ(fails["kez"], 4) << "with one of its four scenes written";
+
   const std::pair<const char*, const char*> cases[] = {
       {"saves: [fails, donuts]", "a save keeps fails, total, paths, collections or recent"},
       {"endings: {a: [9, 10]}", "two endings are [first, second, both]"},
       {"endings: {a: [9, 10, 10]}", "both endings store more than either"},
       {"aliases: {KezAgain: nowhere}", "no scene of kez has the key or label 'nowhere'"},
       {"aliases: {KezIntro: pick}", "the alias 'KezIntro' is the key of a scene"},
-      {"fails: 2", "the table of fails has 1 rows"},
+      {"fails: 0", "the table of fails has 1 rows"},
   };
   for (const auto& [rule, fault] : cases) {
     content.Write("kez/episode.yaml",

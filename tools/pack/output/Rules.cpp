@@ -84,8 +84,8 @@ void AddRules(format::EpisodeT& episode, const Content& content, const Data& set
 int FailTotal(const Content& content, const Data& settings) {
   const auto& rows = content.TableRows(settings["code"].Text("") + "-fails");
   const Data given = settings["fails"];
-  if (given && !rows.empty() && given.Whole() != int(rows.size()))
-    given.Fail(fmt::format("the table of fails has {} rows", rows.size()));
+  // The settings count the fails of scenes still to come, so the table may be shorter, never longer.
+  if (given && given.Whole() < int(rows.size())) given.Fail(fmt::format("the table of fails has {} rows", rows.size()));
   return given ? given.Whole() : int(rows.size());
 }
 
