@@ -1,5 +1,7 @@
 // The finale's launch from the menu and by itself: its two packages, and its one controller over the scenes of both.
 
+#include <fmt/core.h>
+
 #include "episode/TrialFixture.h"
 #include "game/Ach/AchMain.h"
 #include "game/Bios/BiosMain.h"
@@ -141,6 +143,159 @@ TEST_F(FinaleAlone, DoesNotStartWithoutItsSecondPackage) {
   game->Step(3);
   EXPECT_THAT(game->TakeLog(), Contains("cannot start zun: PembrinZun2.movie is damaged"));
   EXPECT_FALSE(ZunMain::instance);
+}
+
+// The controller's own rules: the bar above every scene, the replay of a saved moment, path M's two endings, its save
+// and its subtitles. The bar plays over the whole stage; the hub's one option starts the yell of path G.
+constexpr const char* RulesEpisode = R"(
+episode:
+  code: zun
+  intro: ZunHub
+  first: ZunHub
+  fittings: [VostleBar, ZunSaveState]
+  subtitles: [700, 120]
+  saves: [fails, total, paths, collections]
+  endings: {m: [7, 6, 8]}
+  lines-without-subtitles: [e2_trapeze_mario]
+  collections:
+    vostles: {tag: cm_, count: 12, achievement: vostles, pop-up: VostleBar, resident: [0, 0], rest: 1}
+  buttons:
+    menu: {is: round-button, with: {icon: icon-menu}}
+)";
+
+constexpr const char* RulesStagings = R"(
+lines:
+  e2_trapeze_mario: ["Oh. What do you think of the new leader?", "哦。你觉得新首领怎么样？"]
+  g4_yell_hey: ["HEY!", "嘿！"]
+Zun_0_Hub:
+  key: ZunHub
+  frames: 10
+  labels: {pick: 10}
+  beats:
+    pick: {choice: {options: {near: [coin, Near, ZunYell]}}}
+Zun_G4_Yell:
+  key: ZunYell
+  frames: 20
+  labels: {stateloaddefault: 10}
+  beats: {1: {cue: g4_yell_hey}, 9: {stop: true}, 20: {stop: true}}
+Zun_L1_Savesate:
+  key: ZunSaveState
+  frames: 5
+  beats: {5: {stop: true}}
+VostlesMainbar:
+  key: VostleBar
+  frames: 24
+  cast: {strip: {box: [1280, 720], color: paper, opacity: 0.3, at: [640, 360]}}
+)";
+
+class FinaleRules : public TrialFixture {
+ protected:
+  FinaleRules() { PackTrial("zun", RulesEpisode, RulesStagings, {"u_5", "1_1", "s_5"}); }
+
+  ZunMain& Play() { return PlayTrial<ZunMain>("zun", "ZunHub"); }
+
+  Clip& Scene() const { return *ZunMain::instance->Children().front()->AsClip(); }
+};
+
+TEST_F(FinaleRules, TheBarPlaysOnAboveEverySceneAndLetsItsTapsThrough) {
+  Play();
+  Clip& bar = ClipAt("{VostlesMainbar}");
+  Do([&] { bar.Play(); });
+  game->Until("near");
+  game->Tap("near");
+  game->Step(2);
+  EXPECT_THAT(Layers(), ElementsAre("Zun_G4_Yell", "subsTarget", "VostlesMainbar"));
+  EXPECT_EQ(&ClipAt("{VostlesMainbar}"), &bar);
+  EXPECT_TRUE(bar.Playing()) << "a scene change stops the scene, not the bar";
+}
+
+TEST_F(FinaleRules, AnUnknownKeyChangesNothingThoughItComesAsTheSavedMoment) {
+  ZunMain& main = Play();
+  const Clip* hub = &Scene();
+  Do([&] { main.DriveSub("e2_trapeze_mario"); });
+  const std::string line = Text("subsTarget");
+  ASSERT_FALSE(line.empty());
+  main.savestate = "ZunNowhere";
+  for (const char* key : {"ZunNowhere", ZunMain::LoadRequest}) {
+    game->Start(key);
+    EXPECT_THAT(game->TakeLog(), Contains("couldn't find scene ZunNowhere")) << key;
+    EXPECT_EQ(&Scene(), hub) << key;
+    EXPECT_EQ(Text("subsTarget"), line) << key;
+  }
+}
+
+TEST_F(FinaleRules, TheLoadRequestPlaysTheSavedMomentAgainAsAReload) {
+  struct Case {
+    const char* saved;  ///< by the save-state scene; none for a launch that has not seen it
+    const char* key;
+    const char* shown;
+    int frame;
+    bool loaded;
+  };
+  for (const Case& each :
+       {Case{nullptr, ZunMain::LoadRequest, "Zun_G4_Yell", 10, true}, Case{nullptr, "ZunYell", "Zun_G4_Yell", 1, false},
+        Case{"ZunSaveState", ZunMain::LoadRequest, "Zun_L1_Savesate", 1, true},
+        Case{"ZunSaveState", "stateloaddefault", "Zun_G4_Yell", 10, false}}) {
+    ZunMain& main = Play();  // a launch of its own
+    if (each.saved) main.savestate = each.saved;
+    game->Start(each.key);
+    EXPECT_EQ(Scene().ClassName(), each.shown) << each.key;
+    EXPECT_EQ(Scene().CurrentFrame(), each.frame) << each.key;
+    EXPECT_EQ(Scene().Flag(ZunMain::LoadedFlag), each.loaded) << each.key;
+  }
+}
+
+TEST_F(FinaleRules, PathMStoresEitherEndingAndBothAsOneStage) {
+  struct Case {
+    const char* letter;
+    int stored;  ///< 0 for none
+    int given;
+    int kept;
+    const char* place;
+  };
+  ZunMain& main = Play();
+  for (const Case& each : {Case{"m", 7, 6, 8, "m5"}, Case{"m", 6, 7, 8, "m6"}, Case{"m", 8, 6, 8, "m5"},
+                           Case{"m", 0, 7, 7, "m6"}, Case{"a", 5, 3, 5, "a2"}}) {
+    ZunMain::ClearSave();
+    if (each.stored) main.SetPath(each.letter, each.stored);
+    main.SetPath(each.letter, each.given);
+    EXPECT_EQ(main.GetPath(each.letter), each.kept) << each.letter << each.stored << "+" << each.given;
+    EXPECT_EQ(main.mostRecentPath, each.place) << each.letter << each.stored << "+" << each.given;
+    EXPECT_THAT(ReadSave("zun.sav"), Contains(fmt::format("p_{}={}", each.letter, each.kept)));
+  }
+}
+
+TEST_F(FinaleRules, ItsSaveKeepsFailsTotalStagesAndFindsInThatOrderAndDropsTheRest) {
+  WriteSave("zun.sav", {"cm_red", "zz_unknown", "f_a1_vats", "tfc3"});
+  ZunMain& main = Play();
+  EXPECT_EQ(main.uniqueFailCount, 1);
+  Do([&] {
+    main.ShowFail("a1_vats", "pick");
+    main.SetPath("a", 2);
+    main.Take("vostles", "blue");
+  });
+  EXPECT_THAT(ReadSave("zun.sav"), ElementsAre("f_a1_vats", "tfc4", "p_a=2", "cm_blue", "cm_red"));
+  EXPECT_FALSE(storage.Has("zun.temp")) << "written whole, then moved over the old file";
+}
+
+TEST_F(FinaleRules, ItsSubtitlesForgiveStrayLinesAndTheLanguageCannotLeaveTheFolder) {
+  std::filesystem::remove(options.applicationDirectory / "zun_english.txt");
+  installation.Write("app/zun_english.txt", "a=one\nstray\n\nb=two\r\nlast=no line feed");
+  installation.Write("outside.txt", "a=outside\r\n");
+  struct Case {
+    const char* language;
+    std::vector<std::pair<const char*, const char*>> shown;
+  };
+  for (const Case& each :
+       {Case{"english", {{"a", "one"}, {"b", "two"}, {"last", "no line feed"}, {"stray", ""}}},
+        Case{"x/../../outside", {{"a", ""}, {"e2_trapeze_mario", "Oh. What do you think of the new leader?"}}}}) {
+    MenuModel::instance->subs = each.language;
+    ZunMain& main = Play();
+    for (const auto& [key, text] : each.shown) {
+      Do([&] { main.DriveSub(key); });
+      EXPECT_EQ(Text("subsTarget"), text) << each.language << ": " << key;
+    }
+  }
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ void EpisodeMain::OpenResidentPopUps() {
     if (!popUp) continue;
     popUp->GotoAndStop(plan->rest);
     popUp->SetPosition(plan->x, plan->y);
+    // It only tells of a find, above every scene: whatever lies below it keeps its taps.
+    popUp->mouseEnabled = popUp->mouseChildren = false;
     AddChild(popUp);
     residentPopUps_.emplace(plan->name, popUp);
   }

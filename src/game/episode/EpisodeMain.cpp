@@ -91,6 +91,7 @@ void EpisodeMain::StartScene(const std::string& given) {
   RemoveAllChildren();
 
   const auto scene = NewFromTable(SceneKeyOf(key));
+  Prepare(*scene);
   if (const std::string* sceneKey = ChoiceLabel(key)) {
     if (*sceneKey == episode.intro) mostRecentPath = episode.first_place;
     scene->GotoAndPlay(key);

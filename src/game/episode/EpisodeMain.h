@@ -87,6 +87,8 @@ class EpisodeMain : public Container {
   std::shared_ptr<Clip> NewFromTable(const std::string& key) const;
   /// Whether its subtitle file's stray lines are skipped, and its last line read without a line feed.
   virtual bool ForgivesStrayLines() const { return false; }
+  /// Anything a controller tells a new scene before it is shown, so that the scene's first scripts see it.
+  virtual void Prepare(Clip& /*scene*/) const {}
   /// The map's clip, which it keeps for its whole life.
   Clip* Map() const { return curMap_.get(); }
   /// Logs a stage that a scene reports, and gives the stage to store for it unless a higher one is stored.
