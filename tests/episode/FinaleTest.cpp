@@ -48,99 +48,75 @@ TEST_F(Finale, ALaunchWaitsForBothPackagesAndOpensTheHubAtTheStartUpRate) {
 
 // The scene table's keys, by class, where a key is not "Zun" and the name part of its class, or for a path's intro
 // "Zun_A0Intro" for "Zun_A0_Intro"; a stand-in for a scene still to come has a class that no scene will have.
-const std::map<std::string, std::string, std::less<>> KeysThatDepart{{{"Zun_0_Hub", "ZunHub"},
-                                                                      {"Zun_0_Map", "ZunMap"},
-                                                                      {"Zun_0_Failscreen", "ZunFailScreen"},
-                                                                      {"VostlesMainbar", "VostleBar"},
-                                                                      {"Zun_A2_HelicopterChoice", "ZunHelichoice"},
-                                                                      {"Zun_A5_Bridge", "ZunBridgeCar"},
-                                                                      {"Zun_A5_Ellie", "ZunA5Ellie"},
-                                                                      {"Zun_A5_RHM", "ZunA5RHM"},
-                                                                      {"Zun_A5_Pembrin", "ZunA5Pembrin"},
-                                                                      {"Zun_A6_GravFlip", "ZunGInv"},
-                                                                      {"Zun_B2_Window", "ZunB2Window"},
-                                                                      {"Zun_B2_Manny", "ZunMannequin"},
-                                                                      {"Zun_B3_Traintop", "ZunTrainTop"},
-                                                                      {"Zun_B3_Window", "ZunB3Window"},
-                                                                      {"Zun_B3_Freet", "ZunFreeTransform"},
-                                                                      {"Zun_B3_Pincher", "ZunPinchers"},
-                                                                      {"Zun_B4_SukkPakk", "ZunSuccPacc"},
-                                                                      {"Zun_C2_Itembox", "ZunItemBox"},
-                                                                      {"Zun_C3_Doorblocked", "ZunDoorBlocked"},
-                                                                      {"Zun_C3_Ram", "ZunBatteringRam"},
-                                                                      {"Zun_C4_Rockettop", "ZunRocketTop"},
-                                                                      {"Zun_C5_Fullspeed", "ZunFullSpeed"},
-                                                                      {"Zun_D1_Fire", "ZunFireC"},
-                                                                      {"Zun_D3_Underbattle", "ZunUnderBattle"},
-                                                                      {"Zun_E3_Topbot", "ZunRemoteMorvash"},
-                                                                      {"Zun_E3_TV", "ZunTVBroadcast"},
-                                                                      {"Zun_E4_RedHerring", "ZunHerring"},
-                                                                      {"Zun_E5_Swap", "ZunSwapper"},
-                                                                      {"Zun_E5_Bugjuice", "ZunBugJuice"},
-                                                                      {"Zun_F1_Danceoff", "ZunDanceOff"},
-                                                                      {"Zun_F2_Dogpile", "ZunDogPile"},
-                                                                      {"Zun_F2_Danceoff2", "ZunDanceOff2"},
-                                                                      {"Zun_F2_Focusfire", "ZunFocusFire"},
-                                                                      {"Zun_F3_Face2face", "ZunFace2Face"},
-                                                                      {"Zun_F3_Cheapcombo", "ZunCheapCombo"},
-                                                                      {"Zun_F3_Danceoff3", "ZunDanceOff3"},
-                                                                      {"Zun_F3_RPS", "ZunRockPaperScissors"},
-                                                                      {"Zun_F3_Selfdestruct", "ZunSelfDestruct"},
-                                                                      {"Zun_F4_Danceoff4", "ZunDanceOff4"},
-                                                                      {"Zun_F4_Finish", "ZunFinisher"},
-                                                                      {"Zun_G1_Spacescooter", "ZunSpaceScooter"},
-                                                                      {"Zun_G1_Barrelroll", "ZunBarrelRoll"},
-                                                                      {"Zun_G2_Bridge", "ZunPitBridge"},
-                                                                      {"Zun_G2_Cannon", "ZunPitCannon"},
-                                                                      {"Zun_G2_Catapult", "ZunPitCatapult"},
-                                                                      {"Zun_G2_Leap", "ZunPitLeap"},
-                                                                      {"Zun_G2_Ramp", "ZunPitRamp"},
-                                                                      {"Zun_G2_Polevault", "ZunPitPoleVault"},
-                                                                      {"Zun_G2_Rocket", "ZunPitRocket"},
-                                                                      {"Zun_G2_Teleporter", "ZunPitTeleporter"},
-                                                                      {"Zun_G5_Sweapon", "ZunSWeapon"},
-                                                                      {"Zun_G5_Superpembrin", "ZunSuperPembrin"},
-                                                                      {"Zun_G5_Grownshrink", "ZunGrowNShrink"},
-                                                                      {"Zun_H1_Aircannon", "ZunAirCannon"},
-                                                                      {"Zun_H1_Dropoff", "ZunDropOff"},
-                                                                      {"Zun_H4_Other", "ZunLuxury"},
-                                                                      {"Zun_J1_Strength", "ZunInnerStrength"},
-                                                                      {"Zun_J2_Portraitroom", "ZunOrbitalCell"},
-                                                                      {"Zun_J2_Metalhat", "ZunMetalHat"},
-                                                                      {"Zun_J2_Meltray", "ZunMeltRay"},
-                                                                      {"Zun_J3_Lightgun", "ZunLightGun"},
-                                                                      {"Zun_J3_Noobtube", "ZunNoobTube"},
-                                                                      {"Zun_J4_Bigwindow", "ZunBigWindow"},
-                                                                      {"Zun_J4_Nano", "ZunNanoSuit"},
-                                                                      {"Zun_J5_Solarpanels", "ZunSolarPanels"},
-                                                                      {"Zun_J5_Maxgrav", "ZunGrav"},
-                                                                      {"Zun_J5_Missiles", "ZunMissile"},
-                                                                      {"Zun_J6_Biglaser", "ZunBigLaser"},
-                                                                      {"Zun_J6_Droppod", "ZunDropPod"},
-                                                                      {"Zun_K2_Baseballbat", "ZunBat"},
-                                                                      {"Zun_K2_Zmove", "ZunYMove"},
-                                                                      {"Zun_K3_Finalshowdown", "ZunFinalShowdown"},
-                                                                      {"Zun_L1_Helihat", "ZunHelicopterHat"},
-                                                                      {"Zun_L1_Savesate", "ZunSaveState"},
-                                                                      {"Zun_M1_Roperpg", "ZunRopeRpg"},
-                                                                      {"Zun_M1_Ropewings", "ZunRopeWings"},
-                                                                      {"Zun_M1_Controllerrpg", "ZunControllerRpg"},
-                                                                      {"Zun_M1_Controllerwings", "ZunControllerWings"},
-                                                                      {"Zun_M3_Grapple", "ZunM3Grapple"},
-                                                                      {"Zun_N1_Tankcaravan", "ZunTankCaravan"},
-                                                                      {"Zun_N2_Sackoholding", "ZunSackHolding"},
-                                                                      {"Zun_N3_Wombocombo", "ZunWomboCombo"},
-                                                                      {"Zun_N3_Shell", "ZunShellBounce"},
-                                                                      {"Zun_P2_Snipertower", "ZunSniperTower"},
-                                                                      {"Zun_P2_Lag", "ZunLagswitch"},
-                                                                      {"Zun_P3_Mechchamber", "ZunMechChamber"},
-                                                                      {"Zun_Q1_Samroof", "ZunSamRoof"},
-                                                                      {"Zun_Q2_Climbnrun", "ZunClimbNRun"},
-                                                                      {"Zun_Q3_Combotime", "ZunComboTime"},
-                                                                      {"Zun_Q5_Finalplan", "ZunFinalPlan"},
-                                                                      {"Zun_Q5_Ellieplan", "ZunElliePlan"},
-                                                                      {"Zun_Q5_Charlesplan", "ZunCharlesPlan"},
-                                                                      {"Zun_Q5_Pembrinplan", "ZunPembrinPlan"}}};
+// clang-format off
+const std::map<std::string, std::string, std::less<>> KeysThatDepart{
+    {{"Zun_0_Hub", "ZunHub"}, {"Zun_0_Map", "ZunMap"}, {"Zun_0_Failscreen", "ZunFailScreen"},
+     {"VostlesMainbar", "VostleBar"}, {"Zun_A2_HelicopterChoice", "ZunHelichoice"},
+     {"Zun_A5_Bridge", "ZunBridgeCar"}, {"Zun_A5_Ellie", "ZunA5Ellie"}, {"Zun_A5_RHM", "ZunA5RHM"},
+     {"Zun_A5_Pembrin", "ZunA5Pembrin"}, {"Zun_A6_GravFlip", "ZunGInv"}, {"Zun_B2_Window", "ZunB2Window"},
+     {"Zun_B2_Manny", "ZunMannequin"}, {"Zun_B3_Traintop", "ZunTrainTop"}, {"Zun_B3_Window", "ZunB3Window"},
+     {"Zun_B3_Freet", "ZunFreeTransform"}, {"Zun_B3_Pincher", "ZunPinchers"}, {"Zun_B4_SukkPakk", "ZunSuccPacc"},
+     {"Zun_C2_Itembox", "ZunItemBox"}, {"Zun_C3_Doorblocked", "ZunDoorBlocked"}, {"Zun_C3_Ram", "ZunBatteringRam"},
+     {"Zun_C4_Rockettop", "ZunRocketTop"}, {"Zun_C5_Fullspeed", "ZunFullSpeed"}, {"Zun_D1_Fire", "ZunFireC"},
+     {"Zun_D3_Underbattle", "ZunUnderBattle"}, {"Zun_E3_Topbot", "ZunRemoteMorvash"},
+     {"Zun_E3_TV", "ZunTVBroadcast"}, {"Zun_E4_RedHerring", "ZunHerring"}, {"Zun_E5_Swap", "ZunSwapper"},
+     {"Zun_E5_Bugjuice", "ZunBugJuice"}, {"Zun_F1_Danceoff", "ZunDanceOff"}, {"Zun_F2_Dogpile", "ZunDogPile"},
+     {"Zun_F2_Danceoff2", "ZunDanceOff2"}, {"Zun_F2_Focusfire", "ZunFocusFire"},
+     {"Zun_F3_Face2face", "ZunFace2Face"}, {"Zun_F3_Cheapcombo", "ZunCheapCombo"},
+     {"Zun_F3_Danceoff3", "ZunDanceOff3"}, {"Zun_F3_RPS", "ZunRockPaperScissors"},
+     {"Zun_F3_Selfdestruct", "ZunSelfDestruct"}, {"Zun_F4_Danceoff4", "ZunDanceOff4"},
+     {"Zun_F4_Finish", "ZunFinisher"}, {"Zun_G1_Spacescooter", "ZunSpaceScooter"},
+     {"Zun_G1_Barrelroll", "ZunBarrelRoll"}, {"Zun_G2_Bridge", "ZunPitBridge"}, {"Zun_G2_Cannon", "ZunPitCannon"},
+     {"Zun_G2_Catapult", "ZunPitCatapult"}, {"Zun_G2_Leap", "ZunPitLeap"}, {"Zun_G2_Ramp", "ZunPitRamp"},
+     {"Zun_G2_Polevault", "ZunPitPoleVault"}, {"Zun_G2_Rocket", "ZunPitRocket"},
+     {"Zun_G2_Teleporter", "ZunPitTeleporter"}, {"Zun_G5_Sweapon", "ZunSWeapon"},
+     {"Zun_G5_Superpembrin", "ZunSuperPembrin"}, {"Zun_G5_Grownshrink", "ZunGrowNShrink"},
+     {"Zun_H1_Aircannon", "ZunAirCannon"}, {"Zun_H1_Dropoff", "ZunDropOff"}, {"Zun_H4_Other", "ZunLuxury"},
+     {"Zun_J1_Strength", "ZunInnerStrength"}, {"Zun_J2_Portraitroom", "ZunOrbitalCell"},
+     {"Zun_J2_Metalhat", "ZunMetalHat"}, {"Zun_J2_Meltray", "ZunMeltRay"}, {"Zun_J3_Lightgun", "ZunLightGun"},
+     {"Zun_J3_Noobtube", "ZunNoobTube"}, {"Zun_J4_Bigwindow", "ZunBigWindow"}, {"Zun_J4_Nano", "ZunNanoSuit"},
+     {"Zun_J5_Solarpanels", "ZunSolarPanels"}, {"Zun_J5_Maxgrav", "ZunGrav"}, {"Zun_J5_Missiles", "ZunMissile"},
+     {"Zun_J6_Biglaser", "ZunBigLaser"}, {"Zun_J6_Droppod", "ZunDropPod"}, {"Zun_K2_Baseballbat", "ZunBat"},
+     {"Zun_K2_Zmove", "ZunYMove"}, {"Zun_K3_Finalshowdown", "ZunFinalShowdown"},
+     {"Zun_L1_Helihat", "ZunHelicopterHat"}, {"Zun_L1_Savesate", "ZunSaveState"}, {"Zun_M1_Roperpg", "ZunRopeRpg"},
+     {"Zun_M1_Ropewings", "ZunRopeWings"}, {"Zun_M1_Controllerrpg", "ZunControllerRpg"},
+     {"Zun_M1_Controllerwings", "ZunControllerWings"}, {"Zun_M3_Grapple", "ZunM3Grapple"},
+     {"Zun_N1_Tankcaravan", "ZunTankCaravan"}, {"Zun_N2_Sackoholding", "ZunSackHolding"},
+     {"Zun_N3_Wombocombo", "ZunWomboCombo"}, {"Zun_N3_Shell", "ZunShellBounce"},
+     {"Zun_P2_Snipertower", "ZunSniperTower"}, {"Zun_P2_Lag", "ZunLagswitch"},
+     {"Zun_P3_Mechchamber", "ZunMechChamber"}, {"Zun_Q1_Samroof", "ZunSamRoof"},
+     {"Zun_Q2_Climbnrun", "ZunClimbNRun"}, {"Zun_Q3_Combotime", "ZunComboTime"},
+     {"Zun_Q5_Finalplan", "ZunFinalPlan"}, {"Zun_Q5_Ellieplan", "ZunElliePlan"},
+     {"Zun_Q5_Charlesplan", "ZunCharlesPlan"}, {"Zun_Q5_Pembrinplan", "ZunPembrinPlan"}}};
+// clang-format on
+
+// The choice labels that retries, map places and the load request start, by the key of the scene that holds each.
+// clang-format off
+const std::map<std::string, std::string, std::less<>> ChoiceLabels{
+    {{"airtower", "Zun_A0Intro"}, {"helicopterint", "ZunHelichoice"}, {"launchplatform", "ZunLaunchplatform"},
+     {"back2back", "ZunBack2back"}, {"rocketleft", "ZunA5Pembrin"}, {"aend", "ZunTank"},
+     {"parkedtrain", "Zun_B0Intro"}, {"passengercar", "ZunPassengerCar"}, {"traintop", "ZunTrainTop"},
+     {"storage", "ZunStorage"}, {"bend", "ZunSuccPacc"}, {"scooterrace", "Zun_C0Intro"},
+     {"doorblocked", "ZunDoorBlocked"}, {"cend", "ZunPrecision"}, {"tankassault", "Zun_D0Intro"}, {"run", "ZunRun"},
+     {"underbattle", "ZunUnderBattle"}, {"mode", "ZunMode"}, {"dend", "ZunSea"}, {"samturret", "Zun_E0Intro"},
+     {"samtop", "ZunSamtop"}, {"storagebay", "ZunStorageBay"}, {"engineroom", "ZunEngineRoom"},
+     {"portraitroom", "ZunPortraitRoom"}, {"cockpit", "ZunCockpit"}, {"eend", "ZunHorn"}, {"f0intro", "Zun_F0Intro"},
+     {"doorway", "ZunDoorway"}, {"face2face", "ZunFace2Face"}, {"extraction", "ZunExtraction"},
+     {"fend", "ZunOcarina"}, {"g0intro", "Zun_G0Intro"}, {"pit", "ZunPit"}, {"vault", "ZunVault"},
+     {"lounge", "ZunLounge"}, {"sweapon", "ZunSWeapon"}, {"stateloaddefault", "ZunYell"}, {"gend", "ZunGrowNShrink"},
+     {"h0intro", "Zun_H0Intro"}, {"hangon", "ZunHangon"}, {"core", "ZunCore"}, {"evac", "ZunEvac"},
+     {"hend", "ZunBroken"}, {"j0intro", "Zun_J0Intro"}, {"orbitalcellagain", "ZunOrbitalCell"},
+     {"armory", "ZunArmory"}, {"bigwindow", "ZunBigWindow"}, {"solarpanels", "ZunSolarPanels"},
+     {"satellites", "ZunSatellites"}, {"jend", "ZunDropPod"}, {"showdown", "Zun_K0Intro"},
+     {"airshiptop", "ZunBlade"}, {"finalshowdown", "ZunFinalShowdown"}, {"kend", "ZunStaple"},
+     {"gangplank", "Zun_L0Intro"}, {"brig", "ZunBrig"}, {"escape", "ZunEscape"}, {"lend", "ZunDeuces"},
+     {"parkinglot", "Zun_M0Intro"}, {"computers", "ZunComputers"}, {"skybridge", "ZunSkybridge"},
+     {"mend1", "ZunGovt"}, {"mend2", "ZunMorvash"}, {"caravan", "ZunTankCaravan"}, {"crashed", "ZunCrashed"},
+     {"airborne", "ZunAirborne"}, {"nend", "ZunWomboCombo"}, {"p0intro", "Zun_P0Intro"},
+     {"snipertower", "ZunSniperTower"}, {"mechchamber", "ZunMechChamber"}, {"CCC", "ZunCCC"}, {"pend", "ZunMechs"},
+     {"dropship", "Zun_Q0Intro"}, {"samroofellie", "ZunSamRoof"}, {"combotime", "ZunComboTime"},
+     {"cafeteria", "ZunCafeteria"}, {"finalplan", "ZunFinalPlan"}, {"qend", "ZunPembrinPlan"}}};
+// clang-format on
 
 std::string KeyOf(const std::string& clipClass) {
   if (const auto departs = KeysThatDepart.find(clipClass); departs != KeysThatDepart.end()) return departs->second;
@@ -150,7 +126,7 @@ std::string KeyOf(const std::string& clipClass) {
   return parts[3] == "Intro" ? "Zun_" + parts[1].str() + "0Intro" : "Zun" + parts[3].str();
 }
 
-TEST_F(Finale, EveryKeyOfTheSceneTableIsTheOneThatItsClassNames) {
+TEST_F(Finale, EveryKeyIsTheOneThatItsClassNamesAndEachSceneHoldsItsChoiceLabels) {
   WriteSave("main.sav", {"u_5", "1_1", "s_5"});
   BootToMenu();
   game->Wait(101'000);
@@ -164,6 +140,12 @@ TEST_F(Finale, EveryKeyOfTheSceneTableIsTheOneThatItsClassNames) {
     EXPECT_EQ(key, expected) << clipClass;
   }
   EXPECT_GE(named, 2) << "the hub and the bar at least";
+  // Each scene that has come holds its choice labels, which no other holds.
+  for (const auto& [label, key] : ChoiceLabels) {
+    if (!zun->scenes.contains(key)) continue;
+    const auto held = zun->labels.find(label);
+    EXPECT_TRUE(held != zun->labels.end() && held->second == key) << label << " in " << key;
+  }
 }
 
 // A scene in each package: the hub's pick leads to one in the second, whose fail retries the pick.
