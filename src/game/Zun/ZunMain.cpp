@@ -1,5 +1,6 @@
 #include "game/Zun/ZunMain.h"
 
+#include "game/common/Helpers.h"
 #include "game/episode/StagedEpisodes.h"
 
 namespace pembrin {
@@ -18,6 +19,19 @@ void ZunMain::StartScene(const std::string& key) {
 
 void ZunMain::Prepare(Clip& scene) const {
   if (loading_) scene.SetFlag(LoadedFlag, true);
+}
+
+void ZunMain::RefreshMap() {
+  EpisodeMain::RefreshMap();
+  Clip* inner = Map() ? Map()->Child("inner") : nullptr;
+  for (const auto& place : episode.places) {
+    // An ending is a place on a path that starts nothing and counts no fails.
+    const bool ending = place->key.empty() && place->counter.empty() && !place->position.empty();
+    Clip* path = inner && ending ? inner->Child("path" + place->path) : nullptr;
+    if (path && path->Child(place->node)) {
+      Helpers::TryGotoAndStopInside(path, place->node, place->position == mostRecentPath ? "overselect" : "over");
+    }
+  }
 }
 
 }  // namespace pembrin

@@ -24,6 +24,8 @@ class ZunMain : public Controller<ZunMain> {
  protected:
   bool ForgivesStrayLines() const override { return true; }
   void Prepare(Clip& scene) const override;
+  /// An ending of the map starts nothing, but shows, as every other place does, whether the player was last there.
+  void RefreshMap() override;
 
  private:
   friend Controller;

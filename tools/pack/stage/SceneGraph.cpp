@@ -66,8 +66,11 @@ std::map<std::string, Labels> SceneGraph::Check(const Content& content) const {
     for (const auto& [label, owners] : episode.owners) {
       if (owners.size() == 1 && !sceneOf(label)) labels[code][label] = owners.front()->key.Text();
     }
-    // What a key or a choice label starts.
-    const auto target = [&](const Data& entry) -> const Node* {
+    // What a key or a choice label starts; an alias, what it stands for.
+    const Data aliases = settings["aliases"];
+    const auto target = [&](const Data& given) -> const Node* {
+      const Data alias = aliases[given.Text()];
+      const Data& entry = alias ? alias : given;
       if (const Node* scene = sceneOf(entry.Text())) return scene;
       const auto owners = episode.owners.find(entry.Text());
       if (owners == episode.owners.end()) {
