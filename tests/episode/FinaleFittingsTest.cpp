@@ -179,6 +179,24 @@ TEST_F(FinaleFittings, EveryPlaceHasAPictureAndANameAndIsOnTheMapWhenItsPathIsDo
   }
 }
 
+TEST_F(FinaleFittings, PathAsPlacesStartItsIntroAndEachOfItsChoices) {
+  auto& main = OpenFinale({"p_a=8"});
+  const std::vector<std::pair<const char*, const char*>> places{
+      {"aintrobutt", "Zun_A0Intro"}, {"a1butt", "airtower"},  {"a2butt", "helicopterint"},
+      {"a3butt", "launchplatform"},  {"a4butt", "back2back"}, {"a5butt", "ZunBridgeCar"},
+      {"a6butt", "rocketleft"}};
+  for (const auto& [node, started] : places) {
+    SCOPED_TRACE(node);
+    Leave();
+    ShowFail(main, "a1_punch");
+    OpenMap();
+    game->TakeLog();
+    game->Tap(std::string("inner.patha.") + node);
+    EXPECT_THAT(game->TakeLog(), Contains(std::string("Going to ") + started));
+    game->Step(12);
+  }
+}
+
 TEST_F(FinaleFittings, AnEndingStartsNothingButShowsWhenThePlayerWasLastThere) {
   auto& main = OpenFinale({"p_a=8", "p_b=6", "p_m=8"});
   ShowFail(main, "a1_punch");
