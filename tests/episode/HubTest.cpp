@@ -73,6 +73,7 @@ TEST_F(Hub, EveryPairStartsItsOwnPathsIntroAfterTheReplaysOfBothEndings) {
     EXPECT_FALSE(game->Find("startButton")) << "no button from the transition on";
     while (Frame("{Zun_0_Hub}") < 53) game->Step();
     EXPECT_EQ(LabelOf("{Zun_0_Hub}"), path.first);
+    EXPECT_THAT(Sounds(), testing::Not(testing::Contains("zun-hub"))) << "the replay's tune plays alone";
     while (game->Find("{Zun_0_Hub}") && LabelOf("{Zun_0_Hub}") == path.first) game->Step();
     EXPECT_EQ(LabelOf("{Zun_0_Hub}"), path.second);
     game->Until("{Zun_" + std::string(path.letter) + "0_Intro}");
