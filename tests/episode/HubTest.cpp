@@ -71,6 +71,10 @@ TEST_F(Hub, EveryPairStartsItsOwnPathsIntroAfterTheReplaysOfBothEndings) {
     game->Tap("startButton");
     game->Step();
     EXPECT_FALSE(game->Find("startButton")) << "no button from the transition on";
+    for (const char* code : {"rpe", "gspi", "rbh", "pbt", "ca", "gi", "pd", "iro", "tb"}) {
+      const bool picked = code == std::string_view(path.first) || code == std::string_view(path.second);
+      EXPECT_EQ(ClipAt(std::string(code) + "-flight").visible, picked) << code << " flies to the counter";
+    }
     while (Frame("{Zun_0_Hub}") < 53) game->Step();
     EXPECT_EQ(LabelOf("{Zun_0_Hub}"), path.first);
     EXPECT_THAT(Sounds(), testing::Not(testing::Contains("zun-hub"))) << "the replay's tune plays alone";

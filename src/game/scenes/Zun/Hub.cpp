@@ -216,6 +216,21 @@ void AddHub(SceneCodeBook& book) {
         std::move(uses));
     hub.MapButton(frame, "map").MenuButton(frame, "menu").AchievementsButton(frame, "ach").BiosButton(frame, "bios");
   };
+  // `code: [hub-flights, {rows: zun-hub-tickets, fields: []}]` as the transition begins: of the tickets that fly to the
+  // counter, each `<code>-flight`, only the two picked are seen.
+  book["hub-flights"] = [](SceneScript& hub, int frame, const Arguments& codes) {
+    ClipScripts::Uses uses;
+    for (const std::string& code : codes) uses.children.push_back(code + "-flight");
+    hub.Do(
+        frame,
+        [codes](Clip& clip) {
+          for (const std::string& code : codes) {
+            DisplayObject* flight = clip.Child<DisplayObject>(code + "-flight");
+            if (flight) flight->visible = code == clip.Property(FirstPick) || code == clip.Property(SecondPick);
+          }
+        },
+        std::move(uses));
+  };
   // `code: hub-first` where the transition ends: the replay of the first code's ending.
   book["hub-first"] = [](SceneScript& hub, int frame, const Arguments&) {
     hub.Tell(frame, [](EpisodeMain&, Clip& clip) { clip.GotoAndStop(clip.Property(FirstPick)); });
