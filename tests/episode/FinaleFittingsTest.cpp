@@ -197,6 +197,25 @@ TEST_F(FinaleFittings, PathAsPlacesStartItsIntroAndEachOfItsChoices) {
   }
 }
 
+TEST_F(FinaleFittings, APlaceCountsTheFailsFoundThereAndShowsWhenAllAre) {
+  auto& main = OpenFinale({"p_a=8"});
+  const std::vector<std::pair<std::set<std::string>, const char*>> cases{
+      {{}, "up"}, {{"a3_revolver", "a4_style"}, "up"}, {{"a3_revolver", "a3_boomerang"}, "over"}};
+  for (const auto& [found, look] : cases) {
+    SCOPED_TRACE(found.size());
+    Leave();
+    ShowFail(main, "a1_punch");
+    main.uniqueFails = found;
+    OpenMap();
+    const auto there = std::ranges::count_if(found, [](const std::string& word) { return word.starts_with("a3"); });
+    EXPECT_EQ(Frame("inner.patha.a3"), there + 1);
+    EXPECT_EQ(Text("inner.patha.a3-total.total"), "/2");
+    EXPECT_EQ(LabelOf("inner.patha.a3butt"), look);
+    game->Tap("map");
+    game->Step(12);
+  }
+}
+
 TEST_F(FinaleFittings, AnEndingStartsNothingButShowsWhenThePlayerWasLastThere) {
   auto& main = OpenFinale({"p_a=8", "p_b=6", "p_m=8"});
   ShowFail(main, "a1_punch");
