@@ -61,6 +61,11 @@ TEST_F(FinaleFittings, EveryFailOfTheFinaleShowsATextOfItsOwn) {
   }
   EXPECT_EQ(titles.size(), texts.labels.size()) << "no two alike";
   EXPECT_FALSE(titles.contains("Mislaid")) << "the words of a failword without a text";
+
+  Leave();
+  ShowFail(main, "q9_unheard");
+  EXPECT_EQ(Frame("failLabel"), 1);
+  EXPECT_EQ(Text("failLabel.words.title"), "Mislaid");
 }
 
 TEST_F(FinaleFittings, FiveFailsHaveARunOfTheirOwnAndNoButtonWorksBeforeItRests) {
