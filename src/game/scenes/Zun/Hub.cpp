@@ -40,8 +40,6 @@ class Plan {
     }
   }
 
-  const std::vector<std::string>& Firsts() const { return firsts_; }
-  const std::vector<std::string>& Seconds() const { return seconds_; }
   bool IsFirst(const std::string& code) const { return std::ranges::find(firsts_, code) != firsts_.end(); }
   const std::vector<std::string>& RowOf(const std::string& code) const { return IsFirst(code) ? firsts_ : seconds_; }
 
@@ -248,9 +246,13 @@ void AddHub(SceneCodeBook& book) {
     replay.Tell(frame, [](EpisodeMain& main, Clip& clip) {
       clip.Stop();
       Clip* hub = HubAbove(clip);
-      const std::string intro = hub ? hub->Property(IntroPicked) : "";
-      if (!intro.empty()) return main.StartScene(intro);
-      Trace("Couldn't find intro for " + (hub ? hub->Property(FirstPick) + " and " + hub->Property(SecondPick) : ""));
+      if (!hub) return main.StartScene(HubKey);
+      // A copy: the start removes the hub that holds it.
+      if (const std::string intro = hub->Property(IntroPicked); !intro.empty()) return main.StartScene(intro);
+      // Only a code of its row is ever picked, so a first pick is either that or none.
+      const std::string& first = hub->Property(FirstPick);
+      Trace(first.empty() ? "Couldn't find intro for yev: " + first
+                          : "Couldn't find intro for wyl: " + hub->Property(SecondPick));
       main.StartScene(HubKey);
     });
   };
