@@ -2,6 +2,7 @@
 
 #include "episode/EpisodeFixture.h"
 #include "game/Zun/ZunMain.h"
+#include "runtime/display/Pointer.h"
 
 namespace pembrin {
 namespace {
@@ -31,6 +32,18 @@ class FinaleFittings : public EpisodeFixture {
   void Leave() {
     game->Start("ZunHub");
     game->Step();
+  }
+
+  /// Whether every tap on the stage lands on the screen, so that none reaches the scene below it.
+  bool TakesEveryTap(const Clip& screen) const {
+    for (const double x : {10.0, 330.0, 640.0, 950.0, 1270.0}) {
+      for (const double y : {10.0, 190.0, 360.0, 530.0, 710.0}) {
+        const DisplayObject* hit = HitTest(*game->GetPlayer().stage, {x, y});
+        while (hit && hit != &screen) hit = hit->Parent();
+        if (!hit) return false;
+      }
+    }
+    return true;
   }
 
   void Type(char code, char character) {
@@ -68,7 +81,8 @@ TEST_F(FinaleFittings, EveryFailOfTheFinaleShowsATextOfItsOwn) {
   EXPECT_EQ(Text("failLabel.words.title"), "Mislaid");
 }
 
-TEST_F(FinaleFittings, FiveFailsHaveARunOfTheirOwnAndNoButtonWorksBeforeItRests) {
+// Five fails have a run of their own after the main one.
+TEST_F(FinaleFittings, EveryRunTakesEveryTapAndNoButtonWorksBeforeItRests) {
   auto& main = OpenFinale();
   const std::vector<std::tuple<const char*, int, int>> runs{{"a1_punch", 1, 23},   {"g4_chance", 24, 44},
                                                             {"f4_finish", 45, 71}, {"k2_potg", 72, 82},
@@ -78,13 +92,16 @@ TEST_F(FinaleFittings, FiveFailsHaveARunOfTheirOwnAndNoButtonWorksBeforeItRests)
     Leave();
     const Clip& screen = ShowFail(main, failword);
     EXPECT_EQ(screen.CurrentFrame(), rest);
+    EXPECT_TRUE(TakesEveryTap(screen));
     EXPECT_EQ(LabelOf("failLabel"), failword);
     const Point retry = game->PointOn("retryButton");
 
     // Again, tapping the retry's place on the frame before the run rests, and then on the rest.
     Leave();
     Do([&, failword = std::string(failword)] { main.ShowFail(failword, "ZunHub"); });
-    game->Step(rest - first - 1);
+    game->Step();
+    EXPECT_TRUE(TakesEveryTap(ClipAt("{Zun_0_Failscreen}")));
+    game->Step(rest - first - 2);
     EXPECT_FALSE(game->Find("retryButton"));
     game->TakeLog();
     game->Tap(retry);
