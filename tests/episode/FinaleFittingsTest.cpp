@@ -251,6 +251,7 @@ TEST_F(FinaleFittings, AnEndingStartsNothingButShowsWhenThePlayerWasLastThere) {
     main.SetPath(letter, stage);
     OpenMap();
     EXPECT_EQ(LabelOf("mapbg"), main.mostRecentPath);
+    EXPECT_EQ(LabelOf("areatext"), main.mostRecentPath);
     for (const auto& [other, otherStage, node] : endings) {
       EXPECT_EQ(LabelOf(std::string("inner.") + node), node == reached ? "overselect" : "over") << node;
     }
@@ -268,6 +269,7 @@ TEST_F(FinaleFittings, TheMapTakesNoTapWhileItLeaves) {
   ShowFail(main, "a1_punch");
   OpenMap();
   EXPECT_EQ(LabelOf("hubbutt"), "upselect") << "a launch is at the hub";
+  EXPECT_EQ(LabelOf("areatext"), "hub");
   const Point hub = game->PointOn("hubbutt");
   game->Tap(hub);
   EXPECT_THAT(game->TakeLog(), Contains("Going to ZunHub"));

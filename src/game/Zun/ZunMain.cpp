@@ -24,6 +24,9 @@ void ZunMain::Prepare(Clip& scene) const {
 void ZunMain::RefreshMap() {
   EpisodeMain::RefreshMap();
   Clip* inner = Map() ? Map()->Child("inner") : nullptr;
+  // The place's name comes with its picture, so that the map says where the player is as it opens.
+  Clip* names = inner ? inner->Child(episode.map_captions) : nullptr;
+  if (names && names->Model().FrameOf(mostRecentPath)) names->GotoAndStop(mostRecentPath);
   for (const auto& place : episode.places) {
     // An ending is a place on a path that starts nothing and counts no fails.
     const bool ending = place->key.empty() && place->counter.empty() && !place->position.empty();

@@ -24,7 +24,8 @@ class ZunMain : public Controller<ZunMain> {
  protected:
   bool ForgivesStrayLines() const override { return true; }
   void Prepare(Clip& scene) const override;
-  /// An ending of the map starts nothing, but shows, as every other place does, whether the player was last there.
+  /// An ending of the map starts nothing, but shows, as every other place does, whether the player was last there;
+  /// and the map opens on the name of the player's place as well as its picture.
   void RefreshMap() override;
 
  private:
