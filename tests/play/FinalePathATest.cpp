@@ -7,38 +7,9 @@
 namespace pembrin {
 namespace {
 
-/// A choice of the path: where its label starts the scene, the frame that offers it, and its options.
-struct Group {
-  std::string clip;
-  std::string label;
-  int offered;
-  std::vector<std::pair<std::string, std::string>> fails;  ///< option (none for the timeout) and failword
-  std::string onward;
-};
-
 class FinalePathA : public Completionist {
  protected:
   ZunMain& Main() const { return *ZunMain::instance; }
-
-  /// Plays on, picking up what is on the way, until the fail is counted.
-  void PlayUntilFailed(const std::string& word) {
-    for (int glance = 0; glance < 500 && !Main().uniqueFails.contains(word); ++glance) TapEach({"+4"});
-    ASSERT_TRUE(Main().uniqueFails.contains(word)) << word;
-  }
-
-  /// Each fail, and the retry that its screen offers, which starts the choice again from its label.
-  void Exhaust(const Group& group) {
-    SCOPED_TRACE(group.clip);
-    for (const auto& [option, word] : group.fails) {
-      TapEach({"+2"});
-      if (!option.empty()) TapEach({option});
-      PlayUntilFailed(word);
-      game->GetPlayer().Run([&] { Main().StartScene(group.label); });
-      game->Step();
-      EXPECT_LE(Frame("{" + group.clip + "}"), group.offered) << word;
-    }
-    TapEach({group.onward});
-  }
 };
 
 TEST_F(FinalePathA, FromTheHubsPairToEachFailAndItsEnding) {
@@ -53,21 +24,30 @@ TEST_F(FinalePathA, FromTheHubsPairToEachFailAndItsEnding) {
   EXPECT_EQ(Text("subsTarget"), "");
   EXPECT_EQ(Main().GetPath("a"), 2);
 
+  // Each fail, its retry, and the map's place of the choice, which start the choice again.
+  retryButton = "retryButton";
   // clang-format off
-  const std::vector<Group> groups{
-      {"Zun_A0_Intro", "airtower", 1716, {{"pounce", "a1_punch"}, {"vats", "a1_vats"}}, "grapple"},
-      {"Zun_A2_HelicopterChoice", "helicopterint", 70, {{"heli", "a2_heli"}, {"abandon", "a2_abandon"}}, "mg"},
-      {"Zun_A3_Launchplatform", "launchplatform", 73, {{"revolver", "a3_revolver"}, {"boomerang", "a3_boomerang"}},
-       "flute"},
-      {"Zun_A4_Back2back", "back2back", 108,
-       {{"style", "a4_style"}, {"charge", "a4_charge"}, {"summon", "a4_summon"}}, "dual"},
-      {"Zun_A5_Bridge", "ZunBridgeCar", 170, {{"", "a5_timed"}, {"ellie", "a5_ellie"}, {"rhm", "a5_rhm"}}, "pembrin"},
-      {"Zun_A5_Pembrin", "rocketleft", 529, {{"ginv", "a6_ginv"}, {"cloud", "a6_cloud"}}, "tank"}};
+  const std::vector<Choice> choices{
+      {"a1butt", "Zun_A0_Intro", 1716, 1716, {{"a1_punch", {"pounce"}}, {"a1_vats", {"vats"}}}, {"grapple"}},
+      {"a2butt", "Zun_A2_HelicopterChoice", 70, 70, {{"a2_heli", {"heli"}}, {"a2_abandon", {"abandon"}}}, {"mg"}},
+      {"a3butt", "Zun_A3_Launchplatform", 73, 73, {{"a3_revolver", {"revolver"}}, {"a3_boomerang", {"boomerang"}}},
+       {"flute"}},
+      {"a4butt", "Zun_A4_Back2back", 108, 108,
+       {{"a4_style", {"style"}}, {"a4_charge", {"charge"}}, {"a4_summon", {"summon"}}}, {"dual"}},
+      {"a5butt", "Zun_A5_Bridge", 1, 170, {{"a5_timed"}, {"a5_ellie", {"ellie"}}, {"a5_rhm", {"rhm"}}}, {"pembrin"}},
+      {"a6butt", "Zun_A5_Pembrin", 529, 529, {{"a6_ginv", {"ginv"}}, {"a6_cloud", {"cloud"}}}, {"tank"}}};
   // clang-format on
-  for (const Group& group : groups) Exhaust(group);
+  for (const Choice& choice : choices) Exhaust(choice);
   EXPECT_EQ(Main().GetPath("a"), 7);
 
+  // The ending's map opens over its credits while they play on.
   Await("{Zun_A6_Tank}");
+  game->Until("{Zun_A6_Tank}", 1524);
+  game->Tap("map");
+  game->Step(10);
+  EXPECT_TRUE(game->Find("{Zun_0_Map}"));
+  EXPECT_EQ(Frame("{Zun_A6_Tank}"), 1534);
+  game->Tap("map");
   game->Until("{Zun_A6_Tank}", 1590);
   game->Step(5);
   EXPECT_EQ(Frame("{Zun_A6_Tank}"), 1590);
