@@ -46,6 +46,23 @@ TEST_F(Finale, ALaunchWaitsForBothPackagesAndOpensTheHubAtTheStartUpRate) {
   EXPECT_THAT(game->TakeLog(), Contains("Going to ZunHub"));
 }
 
+TEST_F(Finale, AllOfItsFailsAreThoseOfEveryPathNotOnlyOfThosePathsThatHaveCome) {
+  WriteSave("main.sav", {"u_5", "1_1", "s_5"});
+  BootToMenu();
+  game->Tap("playbutt");
+  game->Wait(101'000);
+  ASSERT_TRUE(ZunMain::instance);
+  ZunMain& main = *ZunMain::instance;
+  ASSERT_FALSE(main.episode.fails.empty());
+  EXPECT_EQ(main.TotalUniqueFailCount, 164);
+  game->GetPlayer().Run([&] {
+    for (const std::string& failword : main.episode.fails) main.ShowFail(failword);
+  });
+  EXPECT_EQ(main.uniqueFailCount, int(main.episode.fails.size()));
+  EXPECT_FALSE(main.HasAllFails());
+  EXPECT_THAT(ReadSave("ach.sav"), testing::Not(Contains("a_zun_fails")));
+}
+
 // The scene table's keys, by class, where a key is not "Zun" and the name part of its class, or for a path's intro
 // "Zun_A0Intro" for "Zun_A0_Intro"; a stand-in for a scene still to come has a class that no scene will have.
 // clang-format off

@@ -1,12 +1,15 @@
 #include "game/Zun/ZunMain.h"
 
 #include "game/common/Helpers.h"
+#include "game/common/Tallies.h"
 #include "game/episode/StagedEpisodes.h"
 
 namespace pembrin {
 
+// Its settings count the fails of the paths still to come, so that finding those that have come wins nothing yet.
 ZunMain::ZunMain(MenuModel* mainMenu, SceneTable sceneTable)
-    : Controller(StagedEpisodes::Describe("zun"), mainMenu, std::move(sceneTable)) {}
+    : Controller(StagedEpisodes::Describe("zun"), mainMenu, std::move(sceneTable),
+                 Tallies::Of(MenuModel::UnlockedZun).fails) {}
 
 void ZunMain::StartScene(const std::string& key) {
   if (key != LoadRequest) return Controller::StartScene(key);

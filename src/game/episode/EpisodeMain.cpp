@@ -16,9 +16,9 @@ constexpr unsigned FailsPerAdvert = 2;
 
 }  // namespace
 
-EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable)
+EpisodeMain::EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable, int failTotal)
     : episode(description),
-      TotalUniqueFailCount(int(description.fails.size())),
+      TotalUniqueFailCount(std::max(int(description.fails.size()), failTotal)),
       mostRecentPath(description.first_place),
       progress_(SaveNameOf(description.code)),
       readsItsRecords_(!description.saves.empty()),

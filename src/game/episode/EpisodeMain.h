@@ -75,8 +75,8 @@ class EpisodeMain : public Container {
 
  protected:
   /// Ties the records that the description names to `progress_`, in their order; a controller's own constructor may
-  /// add more after them.
-  EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable);
+  /// add more after them. `failTotal` counts fails of scenes still to come, where the episode is in the making.
+  EpisodeMain(const Episode& description, MenuModel* mainMenu, SceneTable sceneTable, int failTotal = 0);
 
   /// The rest of construction, once the controller is whole.
   void Open();
