@@ -399,16 +399,16 @@ TEST_F(FinaleRules, ItsSaveKeepsFailsTotalStagesAndFindsInThatOrderAndDropsTheRe
   EXPECT_FALSE(storage.Has("zun.temp")) << "written whole, then moved over the old file";
 }
 
-TEST_F(FinaleRules, ItsSubtitlesForgiveStrayLinesAndTheLanguageCannotLeaveTheFolder) {
+TEST_F(FinaleRules, ItsSubtitlesForgiveStrayLinesBreakOnceAndTheLanguageCannotLeaveTheFolder) {
   std::filesystem::remove(options.applicationDirectory / "zun_english.txt");
-  installation.Write("app/zun_english.txt", "a=one\nstray\n\nb=two\r\nlast=no line feed");
+  installation.Write("app/zun_english.txt", "a=one\nstray\n\nb=two\\nlines\\nat most\r\nlast=no line feed");
   installation.Write("outside.txt", "a=outside\r\n");
   struct Case {
     const char* language;
     std::vector<std::pair<const char*, const char*>> shown;
   };
   for (const Case& each :
-       {Case{"english", {{"a", "one"}, {"b", "two"}, {"last", "no line feed"}, {"stray", ""}}},
+       {Case{"english", {{"a", "one"}, {"b", "two\nlines\\nat most"}, {"last", "no line feed"}, {"stray", ""}}},
         Case{"x/../../outside", {{"a", ""}, {"e2_trapeze_mario", "Oh. What do you think of the new leader?"}}}}) {
     MenuModel::instance->subs = each.language;
     ZunMain& main = Play();

@@ -16,7 +16,9 @@ Subtitles ParseSubtitles(std::string_view text, bool forgives) {
     if (equals == std::string_view::npos || (end == std::string_view::npos && !forgives)) return subtitles;
     std::string_view line = text.substr(equals + 1, end == std::string_view::npos ? end : end - equals - 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    subtitles[std::string(text.substr(0, equals))] = line;
+    std::string& value = subtitles[std::string(text.substr(0, equals))] = line;
+    if (const size_t escape = value.find("\\n"); forgives && escape != std::string::npos)
+      value.replace(escape, 2, "\n");
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
   return subtitles;
