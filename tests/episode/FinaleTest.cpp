@@ -63,6 +63,15 @@ TEST_F(Finale, AllOfItsFailsAreThoseOfEveryPathNotOnlyOfThosePathsThatHaveCome) 
   EXPECT_THAT(ReadSave("ach.sav"), testing::Not(Contains("a_zun_fails")));
 }
 
+TEST_F(Finale, TheFirstPackagePlaysByItselfWithTheSecondWhereTheBuildLaysItBeside) {
+  options.app = "Asset2";
+  Boot();
+  game->Step();
+  ASSERT_TRUE(ZunMain::instance && ZunMain::instance->GetStage());
+  EXPECT_EQ(Layers().front(), ZunMain::instance->Scenes().at("ZunHub"));
+  EXPECT_THAT(game->TakeLog(), testing::Not(Contains(testing::HasSubstr("cannot start zun"))));
+}
+
 // The scene table's keys, by class, where a key is not "Zun" and the name part of its class, or for a path's intro
 // "Zun_A0Intro" for "Zun_A0_Intro"; a stand-in for a scene still to come has a class that no scene will have.
 // clang-format off
