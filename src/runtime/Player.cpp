@@ -88,7 +88,13 @@ void Player::KeyDown(int keyCode, int charCode) {
   Announce(event);
 }
 
-void Player::SetActive(bool active) { Announce(Event(active ? Event::Activate : Event::Deactivate)); }
+void Player::SetActive(bool active) {
+  if (!active && !awaySince_) awaySince_ = clock.Now();
+  if (active && awaySince_) away_ += clock.Now() - *std::exchange(awaySince_, std::nullopt);
+  Announce(Event(active ? Event::Activate : Event::Deactivate));
+}
+
+double Player::ActiveTime() const { return (awaySince_ ? *awaySince_ : clock.Now()) - away_; }
 
 void Player::Announce(Event event) {
   const ScriptQueue::Scope scope(scripts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "runtime/base/Random.h"
@@ -34,6 +35,9 @@ class Player {
 
   void KeyDown(int keyCode, int charCode);
   void SetActive(bool active);
+  /// The milliseconds of the clock that passed while the application was active: a clock that halts in the
+  /// background, for what the player is timed on.
+  double ActiveTime() const;
   /// Runs game code from outside as a handler would run: pending scripts follow when it returns.
   void Run(const std::function<void()>& action);
 
@@ -62,6 +66,8 @@ class Player {
 
   Loader app_;
   double lastFrame_ = 0;
+  double away_ = 0;                  ///< the milliseconds spent in the background so far
+  std::optional<double> awaySince_;  ///< while in the background
   uint64_t frameCount_ = 0;
   std::vector<std::function<void()>> cleanUps_;
 };

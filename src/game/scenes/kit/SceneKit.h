@@ -239,4 +239,9 @@ void ReadStagedScripts(ClassSet& classes, const SceneCodeBook& book,
 /// For scripts of a scene's own. Nothing is won unless the clip is on the stage.
 void UnlockAchievement(Clip& clip, const std::string& id);
 
+/// Keeps the moment of the clip's frame 1, on a clock that halts while the game is in the background.
+void KeepStartTime(SceneScript& scene);
+/// The seconds since then, to the millisecond; none for a clip that did not play its frame 1.
+std::optional<double> SecondsSinceFrameOne(const Clip& clip);
+
 }  // namespace pembrin

@@ -98,19 +98,26 @@ SceneScript& SceneScript::StopAllSounds(int frame) {
 
 SceneScript& SceneScript::Fail(int frame, const std::string& failword, const std::string& retryLabel,
                                const std::string& uniqueKey, bool counted, Handed handed) {
-  if (handed == Handed::Time) {
-    Do(1, [](Clip& scene) { scene.SetProperty(StartedAt, fmt::format("{}", Player::Get().clock.Now())); });
-  }
+  if (handed == Handed::Time) KeepStartTime(*this);
   return Tell(frame, [=](EpisodeMain& main, Clip& scene) {
     std::string value;
-    // A scene entered at a label skips its frame 1, and has no time to hand.
-    if (handed == Handed::Time && !scene.Property(StartedAt).empty()) {
-      const double started = std::strtod(scene.Property(StartedAt).c_str(), nullptr);
-      // Seconds, to the millisecond, in the shortest form that reads back the same.
-      value = fmt::format("{}", std::round(Player::Get().clock.Now() - started) / 1000);
+    // Seconds, to the millisecond, in the shortest form that reads back the same.
+    if (const auto seconds = handed == Handed::Time ? SecondsSinceFrameOne(scene) : std::nullopt) {
+      value = fmt::format("{}", *seconds);
     }
     main.ShowFail(failword, retryLabel, uniqueKey, counted, value);
   });
+}
+
+void KeepStartTime(SceneScript& scene) {
+  scene.Do(1, [](Clip& clip) { clip.SetProperty(StartedAt, fmt::format("{}", Player::Get().ActiveTime())); });
+}
+
+std::optional<double> SecondsSinceFrameOne(const Clip& clip) {
+  // A scene entered at a label skips its frame 1, and has no time to tell.
+  if (clip.Property(StartedAt).empty()) return std::nullopt;
+  const double started = std::strtod(clip.Property(StartedAt).c_str(), nullptr);
+  return std::round(Player::Get().ActiveTime() - started) / 1000;
 }
 
 SceneScript& SceneScript::StopChildren(int frame, const std::vector<std::string>& paths) {
