@@ -33,10 +33,20 @@ Fam_Intro:
   beats:
     10: {cue: fam_hello}
 
+fam-spin: {frames: 4, cast: {blade: {box: [80, 10]}}}
+fam-heli:
+  frames: 5
+  stopped: true
+  labels: {pasted: 5}
+  cast: {body: {box: [100, 40]}, blades: {is: fam-spin, at: [0, -30]}}
+
 Fam_Fail:
   key: FamFail
   like: path-fail
   with: {last: 10, word: fam_drop, retry: tower}
+  cast: {heli: {is: fam-heli, at: [600, 300]}}
+  beats:
+    10: {stop-children: [{heli: pasted}, heli.blades]}
 
 Fam_Timed:
   key: FamTimed
@@ -84,6 +94,11 @@ TEST_F(SceneFamily, TheIntrosSkipEmptiesTheLineAndStopsOnTheChoiceWhichAFailsRet
   game->Until("{Fam_Fail}", 10);
   game->Step(2);
   EXPECT_EQ(main.uniqueFailCount, 1);
+  // The fail frame leaves its copter on its own label, its blades still.
+  EXPECT_EQ(LabelOf("heli"), "pasted");
+  const int blade = Frame("heli.blades");
+  game->Step(2);
+  EXPECT_EQ(Frame("heli.blades"), blade);
   game->Tap("retry");
   // At its label: the choice again, with fresh buttons, and no skip button, which was only the lead-in's.
   EXPECT_EQ(Frame("{Fam_Intro}"), 40);

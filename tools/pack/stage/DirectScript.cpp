@@ -353,10 +353,16 @@ void Pointer(Staging& staging, const Data& order, int frame) {
 }
 
 // Stops clips below this one, each by its path of instance names: `stop-children: [ball, bg.sun]`. A clip's own stop
-// does not stop them.
+// does not stop them. `{heli: pasted}` stops one at a label of its own.
 void StopChildren(Staging& staging, const Data& paths, int frame) {
   std::vector<std::string> args;
-  for (const Data& path : paths.Items()) args.push_back(path.Text());
+  for (const Data& path : paths.Items()) {
+    if (!path.IsMap()) {
+      args.push_back(path.Text());
+      continue;
+    }
+    for (const auto& [child, label] : path.Entries()) args.push_back(child.Text() + "@" + label.Text());
+  }
   staging.Script(frame, Op::StopChildren, std::move(args), paths);
 }
 

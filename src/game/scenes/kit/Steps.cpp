@@ -120,9 +120,12 @@ std::optional<double> SecondsSinceFrameOne(const Clip& clip) {
   return std::round(Player::Get().ActiveTime() - started) / 1000;
 }
 
-SceneScript& SceneScript::StopChildren(int frame, const std::vector<std::string>& paths) {
-  return Do(frame, [paths](Clip& self) {
-    for (const std::string& path : paths) {
+SceneScript& SceneScript::StopChildren(int frame, const std::vector<std::string>& stops) {
+  return Do(frame, [stops](Clip& self) {
+    for (const std::string& stop : stops) {
+      // "heli@pasted" stops the clip at a label of its own.
+      const size_t sign = stop.find('@');
+      const std::string path = stop.substr(0, sign);
       Container* at = &self;
       for (size_t from = 0; at && from <= path.size();) {
         const size_t dot = std::min(path.find('.', from), path.size());
@@ -130,7 +133,11 @@ SceneScript& SceneScript::StopChildren(int frame, const std::vector<std::string>
         from = dot + 1;
       }
       if (Clip* loop = at ? at->AsClip() : nullptr) {
-        loop->Stop();
+        if (sign == std::string::npos) {
+          loop->Stop();
+        } else {
+          Helpers::TryGotoAndStop(loop, stop.substr(sign + 1));
+        }
       } else {
         Trace("no clip " + path + " to stop");
       }
