@@ -10,6 +10,7 @@
 #include "game/scenes/Yev/FailGags.h"
 #include "game/scenes/Yev/YevScenes.h"
 #include "game/scenes/Zun/Hub.h"
+#include "game/scenes/Zun/Vostles.h"
 #include "game/scenes/Zun/Walkthrough.h"
 
 namespace pembrin {
@@ -35,6 +36,7 @@ SceneCodeBook AllSceneCode() {
   AddYevFailCode(book);
   AddWylCode(book);
   AddZunHubCode(book);
+  AddZunVostleCode(book);
   AddZunWalkthroughCode(book);
   return book;
 }
