@@ -50,6 +50,16 @@ class FinaleFittings : public EpisodeFixture {
     Do([&] { game->GetPlayer().KeyDown(code, character); });
     game->Step();
   }
+
+  /// Every path at its last stage, so that the map shows all of its places.
+  static Records EveryPathDone() {
+    Records stages;
+    for (const char* stage :
+         {"a=8", "b=6", "c=7", "d=6", "e=8", "f=6", "g=7", "h=6", "j=8", "k=5", "l=5", "m=8", "n=5", "p=6", "q=7"}) {
+      stages.push_back(std::string("p_") + stage);
+    }
+    return stages;
+  }
 };
 
 TEST_F(FinaleFittings, EveryFailOfTheFinaleShowsATextOfItsOwn) {
@@ -175,12 +185,7 @@ TEST_F(FinaleFittings, TheSpongesHighlightsButtonPlaysTheBonusScene) {
 }
 
 TEST_F(FinaleFittings, EveryPlaceHasAPictureAndANameAndIsOnTheMapWhenItsPathIsDone) {
-  Records stages;
-  for (const char* stage :
-       {"a=8", "b=6", "c=7", "d=6", "e=8", "f=6", "g=7", "h=6", "j=8", "k=5", "l=5", "m=8", "n=5", "p=6", "q=7"}) {
-    stages.push_back(std::string("p_") + stage);
-  }
-  auto& main = OpenFinale(stages);
+  auto& main = OpenFinale(EveryPathDone());
   EXPECT_EQ(main.episode.places.size(), 98);
   ShowFail(main, "a1_punch");
   OpenMap();
@@ -198,6 +203,32 @@ TEST_F(FinaleFittings, EveryPlaceHasAPictureAndANameAndIsOnTheMapWhenItsPathIsDo
     game->Step();
     EXPECT_EQ(LabelOf("mapbg"), place.id);
     EXPECT_EQ(LabelOf("areatext"), place.id);
+  }
+}
+
+// A finger must find each place alone: no two places or the hub share a point, nor do they touch the key; all lie on
+// the stage, and none lies under the row of standard buttons at the top left, where the button that opened the map
+// stays.
+TEST_F(FinaleFittings, EveryPlaceOfTheMapStandsClearOfTheOthersAndOfTheButtons) {
+  auto& main = OpenFinale(EveryPathDone());
+  ShowFail(main, "a1_punch");
+  OpenMap();
+  const Rect stage{0, 0, 1280, 720};
+  const Rect buttons{0, 0, 330, 125};
+  ASSERT_TRUE(game->Require("map").StageBounds().Overlaps(buttons));
+  std::vector<std::pair<std::string, Rect>> placed{{"key", game->Require("inner.key").StageBounds()}};
+  for (const auto& place : main.episode.places) {
+    const std::string node = "inner." + (place->path.empty() ? "" : "path" + place->path + ".") + place->node;
+    placed.emplace_back(node, game->Require(node).StageBounds());
+  }
+  for (auto one = placed.begin(); one != placed.end(); ++one) {
+    const auto& [name, bounds] = *one;
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(stage.Contains(bounds));
+    EXPECT_FALSE(bounds.Overlaps(buttons));
+    for (auto other = std::next(one); other != placed.end(); ++other) {
+      EXPECT_FALSE(bounds.Overlaps(other->second)) << other->first;
+    }
   }
 }
 
