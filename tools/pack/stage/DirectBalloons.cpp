@@ -5,7 +5,8 @@ namespace pembrin::pack {
 namespace {
 
 constexpr double TextSize = 30, WidestText = 400, TallestText = 4.6 * TextSize;
-constexpr Point Padding{24, 17}, ThoughtSize{170, 130};
+// The thought cloud is drawn 170 by 130; the kit shows it half again as big.
+constexpr Point Padding{24, 17}, ThoughtSize{255, 195};
 constexpr Rect Room{14, 14, 1252, 560};  // clear of the edges and of the subtitle line
 constexpr double TailLength = 100;       // of the kit's drawings
 constexpr double Leash = 70;             // how far a speaker may stray before the balloon follows
