@@ -223,14 +223,19 @@ void OwnButton(Staging& staging, const Data& order, int frame) {
   staging.Script(frame, Op::OwnButton, {order.Text()}, order);
 }
 
-// The links of a soundtrack panel: `soundtrack-panel: {episode: hix, ending: legal, tracks: [testimony]}`.
+// The links of a soundtrack panel: `soundtrack-panel: {episode: hix, ending: legal, tracks: [testimony]}`. A row of a
+// map of tracks may name the build setting of its address, `{title: The Gantry, address: zun.gantry}`, for a page that
+// two panels share.
 void SoundtrackPanel(Staging& staging, const Data& order, int frame) {
   FirstFrameOnly(order, frame);
   order.Allow("episode ending tracks");
   std::vector<std::string> args{order.Required("episode").Text(), order.Required("ending").Text()};
   const Data tracks = order["tracks"];
   if (tracks.IsMap()) {
-    for (const auto& [track, row] : tracks.Entries()) args.push_back(track.Text());
+    for (const auto& [track, row] : tracks.Entries()) {
+      const Data address = row.IsMap() ? row["address"] : Data();
+      args.push_back(address ? track.Text() + "=" + address.Text() : track.Text());
+    }
   } else {
     for (const Data& track : tracks.Items()) args.push_back(track.Text());
   }

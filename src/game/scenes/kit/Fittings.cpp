@@ -10,8 +10,13 @@ namespace pembrin {
 SceneScript& SceneScript::SoundtrackPanel(const std::string& episodeCode, const std::string& ending,
                                           const std::vector<std::string>& tracks) {
   Stop(1);
-  for (const std::string& track : tracks) {
-    const std::string setting = episodeCode + "." + track + (track == "credits" ? "-" + ending : "");
+  for (const std::string& given : tracks) {
+    // `track=setting` names the setting itself.
+    const size_t named = given.find('=');
+    const std::string track = given.substr(0, named);
+    const std::string setting = named != std::string::npos
+                                    ? given.substr(named + 1)
+                                    : episodeCode + "." + track + (track == "credits" ? "-" + ending : "");
     const auto arm = [track, setting](Clip& panel) {
       Helpers::UrlButton(panel.Expect(track), BuildSettings::Get().Address(setting));
     };

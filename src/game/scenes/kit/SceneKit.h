@@ -172,7 +172,8 @@ class SceneScript {
   /// A clip that makes itself a button on its first frame, and rests on frames 2 and 10.
   SceneScript& OwnButton(const std::function<void(EpisodeMain&)>& action);
   /// Links to the tracks, such as `intro`, `credits` and `fullsoundtrack`. Their addresses are build settings, such as
-  /// "hix.intro" and, since each ending has its own credits, "hix.credits-legal".
+  /// "hix.intro" and, since each ending has its own credits, "hix.credits-legal"; a track given as `ramp=zun.gantry`
+  /// reads the setting named after the "=".
   SceneScript& SoundtrackPanel(const std::string& episodeCode, const std::string& ending,
                                const std::vector<std::string>& tracks);
   /// Opens to its last frame and goes back to "closed", tap by tap.
