@@ -1,6 +1,7 @@
 // The code that any episode's scenes may name, for what the staging's own keys do not say.
 
 #include "game/common/Helpers.h"
+#include "game/common/MenuModel.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "runtime/base/Trace.h"
 
@@ -64,6 +65,16 @@ void AddKitCode(SceneCodeBook& book) {
         Clip* book = beside ? beside->Child(pages) : nullptr;
         if (book && book->Model().FrameOf(label)) book->GotoAndStop(label);
       });
+    });
+  };
+  // `code: episode-frame` stops the clip on the frame labelled with the code of the menu's current episode; without a
+  // menu, or without that label, it stays where it is.
+  book["episode-frame"] = [](SceneScript& clip, int frame, const std::vector<std::string>&) {
+    clip.Do(frame, [](Clip& self) {
+      self.Stop();
+      if (!MenuModel::instance) return;
+      const std::string code = MenuModel::instance->CurrentFrameString();
+      if (self.Model().FrameOf(code)) self.GotoAndStop(code);
     });
   };
   // `code: let-through` lets the pointer through the clip to its children; `code: [let-through, all]` through them
