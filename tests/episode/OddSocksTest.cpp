@@ -95,7 +95,7 @@ TEST_F(OddSocks, ThePairThatIsNotOddOnlyDropsOffTheLine) {
   ZunMain& main = Open();
   Visit("ZunLaunchplatform", "Zun_A3_Launchplatform", 73);
   Clip& scene = ClipAt("{Zun_A3_Launchplatform}");
-  const auto tan = game->GetPlayer().domain->NewClip("zun-vostle-pair");
+  const auto tan = game->GetPlayer().domain->NewClip("Zun_H1_Trash/vostletan_10");
   ASSERT_TRUE(tan);
   tan->name = "tan";
   game->GetPlayer().Run([&] { scene.AddChild(tan); });
