@@ -422,7 +422,8 @@ TEST_F(FinaleRules, ItsSubtitlesForgiveStrayLinesBreakOnceAndTheLanguageCannotLe
     MenuModel::instance->subs = each.language;
     ZunMain& main = Play();
     for (const auto& [key, text] : each.shown) {
-      Do([&] { main.DriveSub(key); });
+      const std::string cue = key;  // the Clang that tidies cannot capture a structured binding
+      Do([&] { main.DriveSub(cue); });
       EXPECT_EQ(Text("subsTarget"), text) << each.language << ": " << key;
     }
   }
