@@ -3,28 +3,15 @@
 #include <tinyxml2.h>
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "format/SvgNumbers.h"
+
 namespace pembrin::pack {
 namespace {
-
-// The numbers of an SVG list from `at`, which moves past them.
-std::vector<double> NumbersFrom(std::string_view text, size_t& at) {
-  std::vector<double> numbers;
-  while (at < text.size()) {
-    while (at < text.size() && (std::isspace(static_cast<unsigned char>(text[at])) || text[at] == ',')) ++at;
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
-    if (error != std::errc()) break;
-    numbers.push_back(number);
-    at = size_t(end - text.data());
-  }
-  return numbers;
-}
 
 // Points at a time of each path command that they count for.
 size_t SegmentOf(char command) {
@@ -52,13 +39,14 @@ std::optional<Rect> PathBox(std::string_view data) {
         std::tuple(std::min(left, p.x), std::min(top, p.y), std::max(right, p.x), std::max(bottom, p.y));
     pen = p;
   };
-  size_t at = 0;
-  while (at < data.size()) {
-    const char given = data[at++];
-    if (std::isspace(static_cast<unsigned char>(given))) continue;
-    const std::vector<double> numbers = NumbersFrom(data, at);
-    const bool relative = std::islower(static_cast<unsigned char>(given));
-    const char command = char(std::toupper(static_cast<unsigned char>(given)));
+  SvgNumbers read(data);
+  while (!read.AtEnd()) {
+    const std::optional<char> given = read.Letter();
+    if (!given) return std::nullopt;
+    std::vector<double> numbers;
+    while (const std::optional<double> number = read.Number()) numbers.push_back(*number);
+    const bool relative = std::islower(static_cast<unsigned char>(*given));
+    const char command = char(std::toupper(static_cast<unsigned char>(*given)));
     const Point from = relative ? pen : Point{};
     if (command == 'Z') {
       pen = start;
